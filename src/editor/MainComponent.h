@@ -1,0 +1,69 @@
+#pragma once
+
+#include "data/InstrumentData.h"
+
+#include <juce_audio_devices/juce_audio_devices.h>
+#include <juce_data_structures/juce_data_structures.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <atomic>
+#include <memory>
+
+class CustomAlertWindow;
+class KeyRange;
+
+/** The editor: the main window's one content component. It holds every control and every block of the
+    instrument's data by value and implements the listeners, the MIDI input callback, the message listener
+    and the timers, so the editor's behaviour is written as its methods.
+
+    Members are declared per page group, one fragment per group under editor/members, in construction
+    order; destruction runs in reverse. The methods of each page group live in their own source files.
+    The custom controls' listener bases (CustomLabel, CustomListBox, KeyRange, ButtonLabel) join the base
+    list, in that order after juce::ComboBox::Listener, juce::Slider::Listener and so on, with the controls
+    that declare them. */
+class MainComponent : public juce::Component,
+                      public juce::DragAndDropContainer,
+                      public juce::MessageListener,
+                      public juce::Button::Listener,
+                      public juce::ComboBox::Listener,
+                      public juce::Slider::Listener,
+                      public juce::Label::Listener,
+                      public juce::MidiInputCallback,
+                      public juce::MultiTimer
+{
+public:
+    MainComponent();
+    ~MainComponent() override;
+
+    //==============================================================================
+    // juce::Component: the component draws nothing itself and its children's bounds are fixed.
+    void paint (juce::Graphics&) override {}
+    void resized() override {}
+
+    //==============================================================================
+    // Dispatchers. Each page group adds its cases as its controls arrive.
+    void handleMessage (const juce::Message& message) override;
+    void buttonClicked (juce::Button* button) override;
+    void comboBoxChanged (juce::ComboBox* comboBox) override;
+    void sliderValueChanged (juce::Slider* slider) override;
+    void labelTextChanged (juce::Label* label) override;
+    void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override;
+    void handlePartialSysexMessage (juce::MidiInput*, const uint8_t*, int, double) override {}
+    void timerCallback (int timerId) override;
+
+    //==============================================================================
+    // Start state (the data-side steps arrive with the default data).
+    void resetState();
+
+    //==============================================================================
+    // Members, in declaration (= construction) order.
+    // Control groups, from the header to the TIMBRE panels, are inserted here in the member table's order.
+
+#include "members/Settings.h"
+#include "members/LinkState.h"
+#include "members/ViewState.h"
+#include "members/DataBlocks.h"
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
+};

@@ -1,0 +1,3 @@
+// Member fragment of MainComponent (included inside the class): the settings file.
+
+juce::ApplicationProperties appProperties;
