@@ -56,6 +56,12 @@ public:
     void resetState();
 
     //==============================================================================
+    // Methods by concern, one fragment each, so that each concern grows without touching the others.
+#include "methods/DataMethods.h"
+#include "methods/LinkMethods.h"
+#include "methods/ControlMethods.h"
+
+    //==============================================================================
     // Members, in declaration (= construction) order.
     // Control groups, from the header to the TIMBRE panels, are inserted here in the member table's order.
 

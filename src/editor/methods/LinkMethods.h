@@ -1,0 +1,2 @@
+// Method fragment of MainComponent (included inside the class, public section).
+// The instrument link: senders, receiver and connection.
