@@ -93,13 +93,34 @@ TEST (TextTables, SizesAndEntries)
         { &plusMinusFiveTexts, 65, "+0.1" }, { &plusMinusFiveTexts, 126, "+4.9" }, { &plusMinusFiveTexts, 127, "+5.0" },
         { &fineTuningTexts, 0, "-50  427.5 Hz" }, { &fineTuningTexts, 49, " -1  439.7 Hz" },
         { &fineTuningTexts, 50, "  0  440.0 Hz" }, { &fineTuningTexts, 51, " +1  440.3 Hz" },
-        { &fineTuningTexts, 100, "+50  452.9 Hz" },
+        { &fineTuningTexts, 100, "+50  452.9 Hz" }, { &fineTuningTexts, 25, "-25  433.7 Hz" },
+        { &fineTuningTexts, 75, "+25  446.4 Hz" },
         { &delayTimeTexts, 0, "1.50 s  40" },   { &delayTimeTexts, 10, "1.00 s  60" },
         { &delayTimeTexts, 11, "950 ms  63" },  { &delayTimeTexts, 70, "380 ms 158" },
         { &delayTimeTexts, 71, "375 ms  80" },  { &delayTimeTexts, 127, " 20 ms 750" },
     };
     for (const auto& c : cases)
         EXPECT_EQ ((*c.table)[c.index], juce::String (c.text)) << c.index << " " << c.text;
+}
+
+TEST (TextTables, PlusMinusFiveIsSymmetricExceptItsListedEntry)
+{
+    // (i - 63.5) and (63.5 - (127 - i)) are equal: entry i mirrors entry 127 - i with the opposite sign.
+    auto mirrored = [] (const juce::String& text)
+    {
+        if (text.startsWithChar ('+'))
+            return "-" + text.substring (1);
+        if (text.startsWithChar ('-'))
+            return "+" + text.substring (1);
+        return text;
+    };
+    for (int i = 0; i < 128; ++i)
+    {
+        if (i == 4 || i == 123) // entry 4 shows "-4.8", its mirror 123 "+4.7"
+            continue;
+        EXPECT_EQ (plusMinusFiveTexts[i], mirrored (plusMinusFiveTexts[127 - i])) << i;
+    }
+    EXPECT_EQ (plusMinusFiveTexts[123], "+4.7");
 }
 
 TEST (TextTables, EntriesHaveTheirFixedWidths)
