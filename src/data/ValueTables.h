@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 /*  Value tables: the unit value (RPM, ms, Hz, degrees, a plain number) of each stored byte 0..127, and the
     way back from a typed unit value to the byte of the nearest entry. Every table is sorted ascending. */
@@ -30,12 +32,17 @@ constexpr Entry tableEntry (const std::array<Entry, size>& table, int index, Ent
 
 /** Index of the entry nearest to x in a sorted table, comparing in the type Value. A value halfway between
     two entries gives the upper one, a value equal to several entries the last of them; values below the
-    first entry give 0, values at or above the last give the last index (a NaN gives the last index too). */
+    first entry give 0, values at or above the last give the last index. A NaN (typed "nan") counts as 0,
+    as a text without a number does. */
 template <typename Value, typename Entry, std::size_t size>
 int nearestEntryIndex (const std::array<Entry, size>& table, Value x) noexcept
 {
     static_assert (size > 0);
     const int count = static_cast<int> (size);
+
+    if constexpr (std::is_floating_point_v<Value>)
+        if (std::isnan (x))
+            x = Value {};
 
     // i = the number of entries not greater than x
     int i = 0;
