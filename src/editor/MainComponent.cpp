@@ -12,6 +12,7 @@ MainComponent::MainComponent()
     setSize (1024, 715);
 
     currentPage = 2;
+    initialiseData();
 }
 
 MainComponent::~MainComponent()
@@ -19,32 +20,6 @@ MainComponent::~MainComponent()
     // The input goes first so that no MIDI callback can reach a member being destroyed.
     midiInput.reset();
     midiOutput.reset();
-}
-
-void MainComponent::resetState()
-{
-    currentPage = 2;
-    currentLiveMode = 0;
-    currentSection = 0;
-    currentSoundCollectionUnit = 0;
-    currentExternalUnit = 0;
-    currentFx = 0;
-    currentOsc = 0;
-    currentEnvelope = 0;
-    currentLfo = 0;
-    currentUserSequence = 0;
-    padBank = 0;
-    highlightedProgramPad = 0;
-    highlightedLiveSetPad = 0;
-    currentSongBank = 0;
-    currentSongSlot = 0;
-    currentSongPart = 0;
-    currentProgram = 0;
-    mixerOffset = 0;
-    currentTimbreGroup = 1;
-    selectedZone = -1;
-    std::fill (std::begin (markedSteps), std::end (markedSteps), uint8_t { 0 });
-    std::fill (std::begin (data.moduleVersions), std::end (data.moduleVersions), uint16_t { 0 });
 }
 
 void MainComponent::handleMessage (const juce::Message&) {}

@@ -52,10 +52,6 @@ public:
     void timerCallback (int timerId) override;
 
     //==============================================================================
-    // Start state (the data-side steps arrive with the default data).
-    void resetState();
-
-    //==============================================================================
     // Methods by concern, one fragment each, so that each concern grows without touching the others.
 #include "methods/DataMethods.h"
 #include "methods/LinkMethods.h"

@@ -1,0 +1,90 @@
+#include "MainComponent.h"
+
+#include "data/Conversions.h"
+#include "data/Defaults.h"
+#include "data/DisplayTexts.h"
+#include "data/TimbreDecode.h"
+#include "data/ValueTables.h"
+
+//==============================================================================
+// Start state and default data
+
+void MainComponent::resetState()
+{
+    currentPage = 2;
+    currentLiveMode = 0;
+    currentSection = 0;
+    currentSoundCollectionUnit = 0;
+    currentExternalUnit = 0;
+    currentFx = 0;
+    currentOsc = 0;
+    currentEnvelope = 0;
+    currentLfo = 0;
+    currentUserSequence = 0;
+    std::fill (std::begin (markedSteps), std::end (markedSteps), uint8_t { 0 });
+    highlightedProgramPad = 0;
+    padBank = 0;
+    highlightedLiveSetPad = 0;
+    currentSongBank = 0;
+    currentSongSlot = 0;
+    currentSongPart = 0;
+    currentProgram = 0;
+    kestova::resetDataState (data); // the sections' timbre numbers and the module versions
+    // selectedKeyRange (the first zone strip) is set with the KEY RANGE strips.
+    mixerOffset = 0;
+    currentTimbreGroup = 1;
+    selectedZone = -1;
+}
+
+void MainComponent::initialiseData()
+{
+    kestova::applyDefaultData (data);
+    // The pages bring their controls in line with the data as they arrive: song list and selection,
+    // program view, step sequence, timbre and system pages, section layout, then the start selections.
+}
+
+//==============================================================================
+// Clamps, steps and typed values
+
+int MainComponent::clampValue (int value, int minimum, int maximum) noexcept
+{
+    return kestova::clampValue (value, minimum, maximum);
+}
+
+void MainComponent::stepByte (uint8_t& value, int8_t delta, uint8_t minimum, uint8_t maximum) noexcept
+{
+    kestova::stepByte (value, delta, minimum, maximum);
+}
+
+void MainComponent::stepByteCoarse (uint8_t& value, int8_t delta) noexcept { kestova::stepByteCoarse (value, delta); }
+int MainComponent::clampZeroToTen (int value) noexcept { return kestova::clampZeroToTen (value); }
+int MainComponent::centredByteFromOffset (int offset) noexcept { return kestova::centredByteFromOffset (offset); }
+
+int MainComponent::byteFromFastRpm (float rpm) noexcept { return kestova::byteFromFastRpm (rpm); }
+int MainComponent::byteFromSlowRpm (float rpm) noexcept { return kestova::byteFromSlowRpm (rpm); }
+int MainComponent::byteFromLongTimeMs (int ms) noexcept { return kestova::byteFromLongTimeMs (ms); }
+int MainComponent::byteFromShortTimeMs (int ms) noexcept { return kestova::byteFromShortTimeMs (ms); }
+int MainComponent::indexFromHalfToEight (float value) noexcept { return kestova::indexFromHalfToEight (value); }
+int MainComponent::byteFromFrequencyHz (float hz) noexcept { return kestova::byteFromFrequencyHz (hz); }
+int MainComponent::byteFromOneToFifty (float value) noexcept { return kestova::byteFromOneToFifty (value); }
+int MainComponent::byteFromDegrees (int degrees) noexcept { return kestova::byteFromDegrees (degrees); }
+
+int MainComponent::byteFromPlusMinusTwelve (float decibels) noexcept
+{
+    return kestova::byteFromPlusMinusTwelve (decibels);
+}
+
+int MainComponent::byteFromZeroToTen (float value) noexcept { return kestova::byteFromZeroToTen (value); }
+
+int MainComponent::parseFxRateText (const juce::String& text) const
+{
+    const auto unit = currentFx == 1 ? 1 : 0; // currentFx is 0 or 1; anything else reads FX1
+    return kestova::parseFxRateText (data.editProgram.fx[unit], text);
+}
+
+juce::String MainComponent::signedNumberText (float value, int decimals)
+{
+    return kestova::signedNumberText (value, decimals);
+}
+
+void MainComponent::quantiseTimbreValues() noexcept { kestova::quantiseTimbreValues (data); }
