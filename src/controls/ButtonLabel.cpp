@@ -1,7 +1,5 @@
 #include "ButtonLabel.h"
 
-#include "ListenerCalls.h"
-
 ButtonLabel::ButtonLabel() : juce::Label ({}, {}) {}
 
 ButtonLabel::~ButtonLabel() = default;
@@ -9,13 +7,19 @@ ButtonLabel::~ButtonLabel() = default;
 void ButtonLabel::addListener (Listener* listener)
 {
     if (listener != nullptr)
-        listeners.addIfNotAlreadyThere (listener);
+        listeners.add (listener);
 }
 
-void ButtonLabel::removeListener (Listener* listener) { listeners.removeFirstMatchingValue (listener); }
+void ButtonLabel::removeListener (Listener* listener)
+{
+    if (listener != nullptr)
+        listeners.remove (listener);
+}
 
 void ButtonLabel::mouseDoubleClick (const juce::MouseEvent& e)
 {
-    // The base is not called: a double-click never opens an editor here.
-    callListenersLastAddedFirst (*this, listeners, [this, &e] (Listener& l) { l.buttonLabelDoubleClicked (this, e); });
+    // The base is not called: a double-click never opens an editor here. A listener may delete this
+    // label: the loop then ends before touching it again.
+    const juce::Component::BailOutChecker deleted (this);
+    listeners.callChecked (deleted, [this, &e] (Listener& l) { l.buttonLabelDoubleClicked (this, e); });
 }

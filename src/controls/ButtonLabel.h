@@ -28,7 +28,7 @@ public:
     void mouseDoubleClick (const juce::MouseEvent& e) override;
 
 private:
-    juce::Array<Listener*> listeners;
+    juce::ListenerList<Listener> listeners; // called last added first; safe against removal and deletion
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ButtonLabel)
 };

@@ -1,7 +1,5 @@
 #include "CustomLabel.h"
 
-#include "ListenerCalls.h"
-
 juce::String CustomLabel::CustomInputFilter::filterNewText (juce::TextEditor& editor, const juce::String& newInput)
 {
     auto text = toUpperCase ? newInput.toUpperCase() : newInput;
@@ -35,12 +33,16 @@ void CustomLabel::setEditorBorder (juce::BorderSize<int> newBorder) { editorBord
 void CustomLabel::addListener (Listener* listener)
 {
     if (listener != nullptr)
-        listeners.addIfNotAlreadyThere (listener);
+        listeners.add (listener);
 
     juce::Label::addListener (this); // the base keeps a listener once
 }
 
-void CustomLabel::removeListener (Listener* listener) { listeners.removeFirstMatchingValue (listener); }
+void CustomLabel::removeListener (Listener* listener)
+{
+    if (listener != nullptr)
+        listeners.remove (listener);
+}
 
 juce::TextEditor* CustomLabel::createEditorComponent()
 {
@@ -53,5 +55,7 @@ juce::TextEditor* CustomLabel::createEditorComponent()
 
 void CustomLabel::labelTextChanged (juce::Label*)
 {
-    callListenersLastAddedFirst (*this, listeners, [this] (Listener& l) { l.labelTextChanged (this); });
+    // A listener may delete this label: the loop then ends before touching it again.
+    const juce::Component::BailOutChecker deleted (this);
+    listeners.callChecked (deleted, [this] (Listener& l) { l.labelTextChanged (this); });
 }

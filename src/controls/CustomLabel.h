@@ -64,7 +64,7 @@ public:
     void labelTextChanged (juce::Label*) override;
 
 private:
-    juce::Array<Listener*> listeners;
+    juce::ListenerList<Listener> listeners; // called last added first; safe against removal and deletion
     juce::BorderSize<int> editorBorder { 0 };
     CustomInputFilter inputFilter;
 
