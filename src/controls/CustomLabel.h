@@ -52,16 +52,15 @@ public:
     using juce::Label::addListener;
     using juce::Label::removeListener;
 
-    const CustomInputFilter& getInputFilter() const noexcept { return inputFilter; }
+    /** Passes the change on to this label's own listeners. */
+    void labelTextChanged (juce::Label*) override;
 
 protected:
     juce::TextEditor* createEditorComponent() override;
+
     /** The label's juce::Label listeners are not told that the editor opened. */
     void editorShown (juce::TextEditor*) override {}
-    using juce::Label::Listener::editorShown;
-
-public:
-    void labelTextChanged (juce::Label*) override;
+    using juce::Label::Listener::editorShown; // the listener's overload stays visible
 
 private:
     juce::ListenerList<Listener> listeners; // called last added first; safe against removal and deletion

@@ -47,8 +47,6 @@ public:
     /** The track, relative to the slider, drawn with corners of 2 pixels. */
     void setTrackArea (juce::Rectangle<int> area);
 
-    const juce::Image& getThumbImage() const noexcept { return thumbImage; }
-
 protected:
     ThumbSlider (Orientation orientation, const char* thumbArtworkId);
 

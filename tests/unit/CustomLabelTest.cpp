@@ -50,7 +50,10 @@ const FilterCase filterCases[] = {
 /** The label's editor factory, as the label uses it when it opens its editor. */
 struct EditorFactory : CustomLabel
 {
-    std::unique_ptr<juce::TextEditor> makeEditor() { return std::unique_ptr<juce::TextEditor> (createEditorComponent()); }
+    std::unique_ptr<juce::TextEditor> makeEditor()
+    {
+        return std::unique_ptr<juce::TextEditor> (createEditorComponent());
+    }
 };
 
 juce::String typeInto (EditorFactory& label, const FilterCase& c)
