@@ -1,3 +1,4 @@
+#include "controls/Artwork.h"
 #include "controls/OSlider.h"
 #include "controls/VSlider.h"
 
@@ -219,4 +220,28 @@ TEST (ThumbSliders, StyleAndNoTextBox)
     EXPECT_EQ (fader.getTextBoxPosition(), juce::Slider::NoTextBox);
     EXPECT_EQ (slider.getTextBoxPosition(), juce::Slider::NoTextBox);
     EXPECT_EQ (fader.getNumChildComponents(), 0);
+}
+
+// Active once the pictures are embedded: each class loads its own thumb, and the travel follows it.
+TEST (ThumbSliders, BuiltInThumbsHaveTheirSizes)
+{
+    if (! Artwork::get ("slider.vertical.thumb").isValid() || ! Artwork::get ("slider.horizontal.thumb").isValid())
+        GTEST_SKIP() << "artwork not embedded in this build";
+
+    VSlider fader;
+    fader.setBounds (0, 0, 36, 250);
+    fader.setThumbImage();
+    EXPECT_EQ (fader.getLookAndFeel().getSliderThumbRadius (fader), 15); // 36 x 30
+    EXPECT_FLOAT_EQ (fader.getPositionOfValue (fader.getMaximum()), 15.0f);
+
+    OSlider slider;
+    slider.setBounds (0, 0, 250, 40);
+    slider.setThumbImage();
+    EXPECT_EQ (slider.getLookAndFeel().getSliderThumbRadius (slider), 15); // 30 x 40
+    EXPECT_FLOAT_EQ (slider.getPositionOfValue (slider.getMinimum()), 15.0f);
+
+    const auto vertical = Artwork::get ("slider.vertical.thumb");
+    const auto horizontal = Artwork::get ("slider.horizontal.thumb");
+    EXPECT_EQ (vertical.getBounds(), juce::Rectangle<int> (36, 30));
+    EXPECT_EQ (horizontal.getBounds(), juce::Rectangle<int> (30, 40));
 }
