@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/ButtonLabel.h"
+#include "controls/CustomLabel.h"
 #include "data/InstrumentData.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
@@ -26,7 +28,9 @@ class MainComponent : public juce::Component,
                       public juce::MessageListener,
                       public juce::Button::Listener,
                       public juce::ComboBox::Listener,
+                      public CustomLabel::Listener,
                       public juce::Slider::Listener,
+                      public ButtonLabel::Listener,
                       public juce::Label::Listener,
                       public juce::MidiInputCallback,
                       public juce::MultiTimer

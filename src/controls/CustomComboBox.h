@@ -1,0 +1,52 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** Draws a CustomComboBox: a rounded box with a thin outline and an optional small arrow, the text with
+    a 4-pixel left margin, and fonts of its own for the box text and the pop-up list's items. */
+class CBLookAndFeel : public juce::LookAndFeel_V3
+{
+public:
+    void hideArrow() { showArrow = false; }
+
+    juce::Font getPopupMenuFont() override;
+
+    /** Items are 1.3 x the pop-up font high (whatever the standard item height) and as wide as their
+        text plus twice that height; separators are 50 wide and half the standard height high. */
+    void getIdealPopupMenuItemSize (const juce::String& text, bool isSeparator, int standardMenuItemHeight,
+                                    int& idealWidth, int& idealHeight) override;
+
+    void drawComboBox (juce::Graphics& g, int width, int height, bool isButtonDown, int buttonX, int buttonY,
+                       int buttonW, int buttonH, juce::ComboBox& box) override;
+
+    juce::Font getComboBoxFont (juce::ComboBox&) override;
+
+    /** The text spans (4, 1, width - height + 12, height - 2) beside the arrow, (4, 1, width - 6,
+        height - 2) without it. */
+    void positionComboBoxText (juce::ComboBox& box, juce::Label& label) override;
+
+    juce::Font comboBoxFont;
+    juce::Font popupMenuFont;
+    bool showArrow = true;
+};
+
+/** The editor's drop-down list, drawn by its own CBLookAndFeel. */
+class CustomComboBox : public juce::ComboBox
+{
+public:
+    CustomComboBox();
+    ~CustomComboBox() override;
+
+    /** No arrow: the text takes nearly the whole width. */
+    void hideArrow();
+
+    CBLookAndFeel& getComboLookAndFeel() noexcept { return *lookAndFeel; }
+
+    /** The drawing shows no focus, so taking it repaints nothing. */
+    void focusGained (juce::Component::FocusChangeType) override {}
+
+private:
+    std::unique_ptr<CBLookAndFeel> lookAndFeel;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CustomComboBox)
+};
