@@ -441,7 +441,6 @@ void addKeyRangeSubPanel (std::vector<Mark>& marks, const juce::String& caption)
 
 void addSynthContent (std::vector<Mark>& marks)
 {
-    add (marks, Kind::heading, { 10, 672, 830, 26 }, "OSCILLATORS");
     add (marks, Kind::smallCaption, { 628, 727, 60, 16 }, "Voice");
     add (marks, Kind::heading, { 10, 782, 830, 12 }, "");
     add (marks, Kind::caption, { 10, 811, 86, 35 }, "FILTER");
@@ -536,22 +535,22 @@ void addControl (std::vector<Mark>& marks, const ControlCaption& c)
         case C::entry:
             add (marks, Kind::well, { x - 6, y - 3, 88, 27 });
             if (captioned)
-                add (marks, Kind::caption, { x - 157, y - 5, 137, 31 }, c.caption);
+                add (marks, Kind::caption, { x - 145, y - 5, 125, 31 }, c.caption);
             break;
 
         case C::combo:
             add (marks, Kind::combo, { x, y, 225, 40 });
-            if (captioned && y < 60)
+            if (captioned && y == 27) // in a panel's header: caption above the box
                 add (marks, Kind::smallCaption, { x, y - 22, 225, 18 }, c.caption);
             else if (captioned)
-                add (marks, Kind::caption, { x - 148, y, 128, 40 }, c.caption);
+                add (marks, Kind::caption, { x - 136, y, 124, 40 }, c.caption);
             break;
 
         case C::nameCombo: add (marks, Kind::combo, { x, y, 290, 44 }); break;
 
         case C::onOff:
             if (captioned)
-                add (marks, Kind::caption, { x - 147, y, 127, 38 }, c.caption);
+                add (marks, Kind::caption, { x - 135, y, 123, 38 }, c.caption);
             break;
 
         case C::nameDisplay: add (marks, Kind::well, { x - 4, y - 3, 128, 27 }); break;

@@ -18,6 +18,7 @@ using RF = juce::Rectangle<float>;
 const juce::Colour buttonFace { 0xFF2A2D32 };
 const juce::Colour buttonEdge { 0xFF3D4046 };
 const juce::Colour darkText { 0xFF1E1F22 };
+const juce::Colour stripColour { 0xFF2B2E33 }; // the strip under the header and the active tab above it
 
 juce::String captionOf (const Picture& p) { return juce::String::fromUTF8 (p.caption); }
 juce::Colour accentOf (const Picture& p, juce::Colour fallback)
@@ -109,7 +110,7 @@ void paintTab (juce::Graphics& g, const Picture& p)
 {
     const auto accent = accentOf (p, Col::blue);
     const bool over = p.state == State::over;
-    g.fillAll (isDown (p) ? juce::Colour (0xFF23252A) : over ? juce::Colour (0xFF1F2125) : Col::header);
+    g.fillAll (isDown (p) ? stripColour : over ? juce::Colour (0xFF1F2125) : Col::header);
     g.setColour (juce::Colour (0xFF2A2C31));
     g.fillRect (0, 0, 1, p.height);
     g.fillRect (p.width - 1, 0, 1, p.height);
@@ -146,7 +147,7 @@ void paintIndicator (juce::Graphics& g, const Picture& p)
 
 void paintStrip (juce::Graphics& g, const Picture& p)
 {
-    g.fillAll (juce::Colour (0xFF23252A));
+    g.fillAll (stripColour);
     g.setColour (Col::rowLine);
     g.fillRect (0, p.height - 1, p.width, 1);
     Theme::drawText (g, captionOf (p), { 0.0f, 0.0f, 134.0f, (float) p.height }, 15.0f, true, Col::textDim);
@@ -572,7 +573,7 @@ void paintCaptionCover (juce::Graphics& g, const Picture& p)
     g.fillAll (Col::surface);
     g.setColour (Col::rowLine);
     g.fillRect (0, 0, p.width, 1);
-    Theme::drawText (g, captionOf (p), { 20.0f, 19.0f, 140.0f, 31.0f }, 17.0f, false, Col::caption,
+    Theme::drawText (g, captionOf (p), { 32.0f, 19.0f, 125.0f, 31.0f }, 17.0f, false, Col::caption,
                      juce::Justification::centredLeft);
 }
 
