@@ -48,6 +48,9 @@ constexpr ControlCaption sharedEffectRows[] = {
     { "", C::entry, 177, 102, "Reverb Send", 0 },
 };
 
+// Controls whose captions, frames or wells the pictures carry: picture, kind, place of the control in the
+// picture, caption. The places are those of the page layouts; once the editor's layout tables exist in a
+// form without dependencies, these rows come from them.
 constexpr ControlCaption controls[] = {
     // Section contents: rows of their own
     { "content.epiano", C::onOff, 167, 484, "Tremolo", 0 },
@@ -398,11 +401,8 @@ void addSectionPanelHeader (std::vector<Mark>& marks, bool volume, bool viewport
 
 void addEffectPanel (std::vector<Mark>& marks, const juce::String& pairCaption)
 {
-    for (auto row : sharedEffectRows)
-    {
-        row.picture = "";
+    for (const auto& row : sharedEffectRows)
         addControl (marks, row);
-    }
 
     if (pairCaption.isNotEmpty())
     {

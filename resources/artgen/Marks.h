@@ -4,7 +4,6 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-#include <string_view>
 #include <vector>
 
 /** What a panel picture carries besides its background: captions beside controls, the frames of the
