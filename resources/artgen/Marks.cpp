@@ -579,8 +579,11 @@ void addControl (std::vector<Mark>& marks, const ControlCaption& c)
 
         case C::systemCombo:
             add (marks, Kind::lightCombo, { x, y, c.width, 40 });
-            if (captioned && x > 800)
-                add (marks, Kind::caption, { x - (c.width > 100 ? 84 : 40), y, c.width > 100 ? 80 : 36, 40 }, c.caption);
+            if (captioned && x > 800) // second box of a row: a short caption just left of it
+            {
+                const int captionWidth = c.width > 100 ? 80 : 36;
+                add (marks, Kind::caption, { x - captionWidth - 4, y, captionWidth, 40 }, c.caption);
+            }
             else if (captioned)
                 add (marks, Kind::caption, { x - 156, y, 150, 40 }, c.caption);
             break;

@@ -69,7 +69,8 @@ TEST (Artwork, APictureIsDecodedOnceAndShared)
 
 TEST (Artwork, UnknownIdsGiveANullImage)
 {
-    for (const char* id : { "", "no.such.picture", "slider.vertical", "slider.vertical.thumb.", "SLIDER.VERTICAL.THUMB" })
+    for (const char* id :
+         { "", "no.such.picture", "slider.vertical", "slider.vertical.thumb.", "SLIDER.VERTICAL.THUMB" })
         EXPECT_FALSE (Artwork::get (id).isValid()) << id;
 }
 
