@@ -65,6 +65,7 @@ public:
     // Members, in declaration (= construction) order.
     // Control groups, from the header to the TIMBRE panels, are inserted here in the member table's order.
 
+#include "members/Header.h"
 #include "members/Settings.h"
 #include "members/LinkState.h"
 #include "members/ViewState.h"
