@@ -18,7 +18,7 @@ MainComponent::~MainComponent()
 {
     // The input goes first so that no MIDI callback can reach a member being destroyed.
     midiInput.reset();
-    midiOutput.reset();
+    setMidiOutput (nullptr);
 }
 
 void MainComponent::resetState()
@@ -47,10 +47,8 @@ void MainComponent::resetState()
     std::fill (std::begin (data.moduleVersions), std::end (data.moduleVersions), uint16_t { 0 });
 }
 
-void MainComponent::handleMessage (const juce::Message&) {}
 void MainComponent::buttonClicked (juce::Button*) {}
 void MainComponent::comboBoxChanged (juce::ComboBox*) {}
 void MainComponent::sliderValueChanged (juce::Slider*) {}
 void MainComponent::labelTextChanged (juce::Label*) {}
-void MainComponent::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage&) {}
 void MainComponent::timerCallback (int) {}
