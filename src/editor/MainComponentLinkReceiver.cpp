@@ -31,7 +31,7 @@ void MainComponent::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
             if (state.deviceAlive)
                 deviceAlive = true;
 
-            if (! state.connected)
+            if (answer.versionStored)
             {
                 formatLevel = (uint8_t) state.formatLevel;
                 firmwareRelease = state.firmwareRelease;

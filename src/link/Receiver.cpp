@@ -144,10 +144,10 @@ LinkAnswer answerOnLinkThread (const uint8_t* bytes, int size, ReceiverState& st
     state.modelId = bytes[9];
 
     if (state.firmwareRelease < minimumFirmwareRelease)
-        return { LinkAction::none, { InternalMessage::versionMismatch, firmwareTooOld } };
+        return { LinkAction::none, { InternalMessage::versionMismatch, firmwareTooOld }, true };
     if (state.formatLevel > maximumFormatLevel)
-        return { LinkAction::none, { InternalMessage::versionMismatch, editorTooOld } };
-    return { LinkAction::sendDumpRequest, {} };
+        return { LinkAction::none, { InternalMessage::versionMismatch, editorTooOld }, true };
+    return { LinkAction::sendDumpRequest, {}, true };
 }
 
 Notice noticeOnArrival (const uint8_t* bytes, int size, const ReceiverState& state) noexcept

@@ -71,6 +71,7 @@ struct LinkAnswer
 {
     LinkAction action = LinkAction::none;
     Notice notice;
+    bool versionStored = false; // the handshake's format level, release and model were written
 };
 
 /** The oldest firmware release the editor works with, and the newest data format it understands. */
