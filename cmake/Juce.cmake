@@ -23,5 +23,5 @@ set(KESTOVA_JUCE_MODULES
 # JUCE's ListenerList.h, a false positive in JUCE's own code.
 function(kestova_warnings target)
     target_link_libraries(${target} PRIVATE juce::juce_recommended_warning_flags)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-dangling-pointer)
+    target_compile_options(${target} PRIVATE -Wall -Wextra $<$<CXX_COMPILER_ID:GNU>:-Wno-dangling-pointer>)
 endfunction()
