@@ -82,6 +82,11 @@ void MainComponent::handleMessage (const juce::Message& message)
 
     switch (internal->kind)
     {
+        case InternalMessage::valueAcknowledged:
+            // The acknowledgement ends whatever operation waited for it.
+            pendingOperation = (uint8_t) PendingOperation::none;
+            break;
+
         case InternalMessage::dumpComplete:
             handleDumpComplete();
             break;

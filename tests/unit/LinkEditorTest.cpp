@@ -210,6 +210,7 @@ TEST_F (EditorLinkTest, BankSelectionStoresTheEntriesBeforeItsAcknowledgement)
     EXPECT_TRUE (sameBytes (editor.data.songs[2], instrument.state.songs[2]));
     EXPECT_EQ (editor.ackValue, 2u);
     EXPECT_EQ (editor.deviceSongSlot, 39u);
+    EXPECT_EQ (editor.pendingOperation.load(), 0);
 }
 
 TEST_F (EditorLinkTest, EditsAndStoresReachTheInstrumentsState)

@@ -18,8 +18,10 @@ enum class PendingOperation : uint8_t
 
 CustomAlertWindow* alertWindow = nullptr;
 std::unique_ptr<juce::MidiInput> midiInput;
-std::unique_ptr<kestova::MidiOutputPort> midiOutput; // replaced and used only under outputLock
-std::mutex outputLock;                               // sends come from the message and the MIDI input threads
+// The output is replaced and used only under outputLock: sends come from both threads. The lock is never
+// held while the input is being closed, since the input's callback may be waiting for it.
+std::unique_ptr<kestova::MidiOutputPort> midiOutput;
+std::mutex outputLock;
 int midiInputIndex = 0;
 int midiOutputIndex = 0;
 std::atomic<bool> deviceAlive { false };
