@@ -15,6 +15,8 @@ kestova::InstrumentData& fuzzData()
 }
 } // namespace
 
+extern "C" int LLVMFuzzerTestOneInput (const uint8_t* bytes, size_t size);
+
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* bytes, size_t size)
 {
     auto& data = fuzzData();
