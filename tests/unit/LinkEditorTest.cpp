@@ -83,6 +83,8 @@ TEST_F (EditorLinkTest, CompleteDumpLeavesTheEditorsDataEqualToTheInstruments)
 TEST_F (EditorLinkTest, ForeignAndMalformedMessagesInTheDumpChangeNothing)
 {
     instrument.faults.noisyDump = true;
+    editor.handleIncomingMidiMessage (nullptr, juce::MidiMessage::noteOn (1, 60, 0.5f));
+    editor.handleIncomingMidiMessage (nullptr, juce::MidiMessage::controllerEvent (1, 7, 100));
     startHandshake();
     wire.pump();
     deliverPostedMessages();
