@@ -19,13 +19,11 @@ MainComponent::~MainComponent()
 {
     // The input goes first so that no MIDI callback can reach a member being destroyed.
     midiInput.reset();
-    midiOutput.reset();
+    setMidiOutput (nullptr);
 }
 
-void MainComponent::handleMessage (const juce::Message&) {}
 void MainComponent::buttonClicked (juce::Button*) {}
 void MainComponent::comboBoxChanged (juce::ComboBox*) {}
 void MainComponent::sliderValueChanged (juce::Slider*) {}
 void MainComponent::labelTextChanged (juce::Label*) {}
-void MainComponent::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage&) {}
 void MainComponent::timerCallback (int) {}

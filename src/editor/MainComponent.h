@@ -3,6 +3,9 @@
 #include "controls/ButtonLabel.h"
 #include "controls/CustomLabel.h"
 #include "data/InstrumentData.h"
+#include "link/MidiOutputPort.h"
+#include "link/Receiver.h"
+#include "link/SysExProtocol.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_data_structures/juce_data_structures.h>
@@ -10,6 +13,8 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 class CustomAlertWindow;
 class KeyRange;

@@ -1,0 +1,89 @@
+// The editor receiving the simulated instrument's complete dump, message by message, through the same
+// path as real input: the MIDI callback's routing and hand-off, then the message thread's stores.
+#include "SimulatedInstrument.h"
+#include "SimulatedWire.h"
+#include "editor/MainComponent.h"
+#include "link/Receiver.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace kestova;
+
+namespace
+{
+constexpr double midiBitsPerByte = 10.0;
+constexpr double midiBaud = 31250.0;
+
+struct Dump
+{
+    Dump()
+    {
+        SimulatedInstrument instrument { [] (const SysExMessage&) {} };
+        messages = instrument.completeDump();
+        for (const auto& message : messages)
+        {
+            asMidi.emplace_back (message.data(), (int) message.size());
+            bytes += message.size();
+        }
+    }
+
+    double wireSeconds() const { return (double) bytes * midiBitsPerByte / midiBaud; }
+
+    std::vector<SysExMessage> messages;
+    std::vector<juce::MidiMessage> asMidi;
+    size_t bytes = 0;
+};
+
+void addCounters (benchmark::State& state, const Dump& dump)
+{
+    using Counter = benchmark::Counter;
+    state.counters["bytes"] = (double) dump.bytes;
+    state.counters["messages"] = (double) dump.messages.size();
+    state.counters["per_message"] = Counter ((double) dump.messages.size(), Counter::kIsIterationInvariantRate | Counter::kInvert);
+    state.counters["of_wire_time"] = Counter (dump.wireSeconds(), Counter::kIsIterationInvariantRate | Counter::kInvert);
+}
+
+void receiveCompleteDump (benchmark::State& state)
+{
+    const Dump dump;
+    MainComponent editor;
+
+    for (auto _ : state)
+    {
+        editor.pendingOperation = (uint8_t) MainComponent::PendingOperation::awaitingDump;
+        for (const auto& message : dump.asMidi)
+            editor.handleIncomingMidiMessage (nullptr, message);
+        deliverPostedMessages();
+    }
+    addCounters (state, dump);
+}
+
+void receiverStoresOnly (benchmark::State& state)
+{
+    const Dump dump;
+    InstrumentData data;
+    ReceiverState link;
+
+    for (auto _ : state)
+    {
+        for (const auto& message : dump.messages)
+            benchmark::DoNotOptimize (receiver::receive (message.data(), (int) message.size(), data, link));
+        benchmark::ClobberMemory();
+    }
+    addCounters (state, dump);
+}
+} // namespace
+
+BENCHMARK (receiveCompleteDump)->Unit (benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK (receiverStoresOnly)->Unit (benchmark::kMicrosecond);
+
+int main (int argc, char** argv)
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+    benchmark::Initialize (&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments (argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

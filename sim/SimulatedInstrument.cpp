@@ -1,0 +1,377 @@
+#include "SimulatedInstrument.h"
+
+#include "link/MessageBuilders.h"
+#include "link/ValueCoding.h"
+
+#include <cstring>
+
+namespace kestova
+{
+
+namespace
+{
+    using Command = SysExCommand;
+
+    /** Bounded reads of a received message. */
+    struct Reader
+    {
+        const uint8_t* bytes;
+        int size;
+
+        int at (int index) const noexcept { return index >= 0 && index < size ? bytes[index] : 0; }
+        int v14 (int index) const noexcept { return value14 ((uint8_t) at (index), (uint8_t) at (index + 1)); }
+        bool has (int count) const noexcept { return size >= count; }
+
+        void copy (void* destination, int first, int count) const noexcept
+        {
+            if (has (first + count + 1))
+                std::memcpy (destination, bytes + first, (size_t) count);
+        }
+    };
+
+    /** Messages the editor must ignore: another maker, another model, too short, too long, an index
+        outside its table, an unknown command. */
+    std::vector<SysExMessage> noise()
+    {
+        auto foreign = sysex::ping();
+        foreign[1] = 0x41;
+        auto otherModel = sysex::parameter (0x0003, 5);
+        otherModel[2] = 0x1D;
+        SysExMessage truncated = { sysexStart, sysexManufacturerId, sysexModelId, (uint8_t) Command::songEntry, 0, 0, 1, sysexEnd };
+        SysExMessage overlong (receiveBufferSize + 100, 0x55);
+        overlong[0] = sysexStart;
+        overlong[1] = sysexManufacturerId;
+        overlong[2] = sysexModelId;
+        overlong[3] = (uint8_t) Command::systemDump;
+        overlong.back() = sysexEnd;
+        SongEntry entry {};
+        auto outside = sysex::songEntry (12, 3, entry);
+        auto unknown = sysex::shortMessage ((Command) 0x3F, 1, 2, 3, 4);
+        return { foreign, otherModel, truncated, overlong, outside, unknown };
+    }
+} // namespace
+
+SimulatedInstrument::SimulatedInstrument (ReplyCallback replyCallback) : callback (std::move (replyCallback))
+{
+    fillWithTestData (state);
+    for (auto& program : storedPrograms)
+        program = state.editProgram;
+
+    currentProgram = 37;
+    currentSongBank = 4;
+    currentSongSlot = 12;
+}
+
+void SimulatedInstrument::reply (const SysExMessage& message)
+{
+    if (faults.silent)
+        return;
+    if (faults.holdReplies)
+        heldReplies.push_back (message);
+    else if (callback)
+        callback (message);
+}
+
+void SimulatedInstrument::replyAll (const std::vector<SysExMessage>& messages)
+{
+    for (const auto& message : messages)
+        reply (message);
+}
+
+void SimulatedInstrument::releaseHeldReplies()
+{
+    auto held = std::exchange (heldReplies, {});
+    for (const auto& message : held)
+        if (callback)
+            callback (message);
+}
+
+std::vector<SysExMessage> SimulatedInstrument::songBank (int bank) const
+{
+    std::vector<SysExMessage> messages;
+    if (bank < 0 || bank >= SongDirectory::numBanks)
+        return messages;
+    for (int slot = 0; slot < SongDirectory::songsPerBank; ++slot)
+        messages.push_back (sysex::songEntry (bank, slot, state.songs[bank][slot]));
+    return messages;
+}
+
+std::vector<SysExMessage> SimulatedInstrument::completeDump() const
+{
+    std::vector<SysExMessage> dump;
+    auto add = [&dump] (SysExMessage message) { dump.push_back (std::move (message)); };
+
+    for (int module = 0; module < InstrumentData::numModules; ++module)
+        add (sysex::moduleVersion (module, state.moduleVersions[module] / 100, state.moduleVersions[module] % 100));
+
+    add (sysex::sectionOrder (state.sectionOrder));
+
+    for (int program = 0; program < numPrograms; ++program)
+        add (sysex::programName (program, state.programNames[program]));
+
+    for (int bank = 0; bank < SongDirectory::numBanks; ++bank)
+        for (auto& message : songBank (bank))
+            add (std::move (message));
+
+    // The current song position: the bank as an acknowledgement, then the current entry once more.
+    add (sysex::ack (Command::selectSongPosition, currentSongBank));
+    add (sysex::songEntry (currentSongBank, currentSongSlot, state.songs[currentSongBank][currentSongSlot]));
+
+    for (int group = 0; group < TimbreGroups::numGroups; ++group)
+        for (int index = 0; index < TimbreGroups::groupSize (group); ++index)
+            add (sysex::timbreDump (group, index, state.timbres[TimbreGroups::entry (group, index)]));
+
+    for (int index = 0; index < numUserSequences; ++index)
+        add (sysex::sequenceDump (state.userSequences[index], index));
+
+    add (sysex::systemDump (state.systemData));
+
+    for (int unit = 0; unit < numFxUnits; ++unit)
+        add (sysex::fxDump (unit, state.editProgram.fx[unit]));
+
+    add (sysex::programDump (state.editProgram, currentProgram));
+    add (sysex::synthPresetDump (currentProgram, state.editProgram.synthPreset));
+    add (sysex::ack (Command::dumpRequest, 0));
+    return dump;
+}
+
+void SimulatedInstrument::receive (const uint8_t* bytes, int size)
+{
+    if (bytes == nullptr || size < shortMessageSize || size > receiveBufferSize || bytes[0] != sysexStart
+        || bytes[1] != sysexManufacturerId || bytes[2] != sysexModelId)
+        return;
+    handle (bytes, size);
+}
+
+void SimulatedInstrument::handle (const uint8_t* bytes, int size)
+{
+    const Reader in { bytes, size };
+    const int a = in.at (4), b = in.at (5);
+    auto& program = state.editProgram;
+    const auto value8 = (uint8_t) (in.v14 (6) & 0xFF);
+
+    switch (in.at (3))
+    {
+        case (int) Command::ping:
+            if (dumpDelivered && faults.ignoreKeepAlive)
+                return;
+            ++pingsAnswered;
+            reply (sysex::versionInfo (version.formatLevel, version.releaseMajor, version.releaseMinor, version.model));
+            return;
+
+        case (int) Command::dumpRequest:
+        {
+            auto dump = completeDump();
+            if (faults.noisyDump)
+            {
+                const auto extra = noise();
+                dump.insert (dump.begin() + (long) dump.size() / 2, extra.begin(), extra.end());
+            }
+            if (faults.dumpMessageLimit >= 0 && (size_t) faults.dumpMessageLimit < dump.size())
+                dump.resize ((size_t) faults.dumpMessageLimit);
+            else
+                dumpDelivered = true;
+            ++dumpsSent;
+            replyAll (dump);
+            return;
+        }
+
+        case (int) Command::parameter:
+            if (auto* byte = program.parameterByte (a, b))
+                *byte = value8;
+            return;
+
+        case (int) Command::commonValue:  program.set (ProgramData::splitMode + b, value8); return;
+        case (int) Command::reverbValue:  program.set (ProgramData::reverbBlock + b, value8); return;
+        case (int) Command::fx1Value:     program.fx[0].view().set (b, value8); return;
+        case (int) Command::fx2Value:     program.fx[1].view().set (b, value8); return;
+
+        case (int) Command::zoneValue:
+        {
+            uint8_t* byte = in.at (6) == 0 ? program.zoneSide (b)
+                          : in.at (6) == 1 ? program.zoneLowNote (b)
+                          : in.at (6) == 2 ? program.zoneHighNote (b)
+                                           : nullptr;
+            if (byte != nullptr)
+                *byte = (uint8_t) in.at (7);
+            return;
+        }
+
+        case (int) Command::systemValue:
+            if (auto* byte = state.systemData.parameterByte (b))
+                *byte = (uint8_t) in.at (7);
+            return;
+
+        case (int) Command::programSelection: program.set (ProgramData::pageSelections + b, (uint8_t) in.at (7)); return;
+
+        case (int) Command::programDump:
+            if (in.has (programDumpSize))
+            {
+                in.copy (&program, 6, ProgramData::size);
+                packProgramHighBits (program.view().data(), false);
+            }
+            return;
+
+        case (int) Command::selectProgram:
+        {
+            const int number = in.v14 (4);
+            if (! ProgramNumber::isValid (number))
+                return;
+            currentProgram = number;
+            program = storedPrograms[number];
+            reply (sysex::programDump (program, number));
+            return;
+        }
+
+        case (int) Command::storeProgram:
+        {
+            const int number = in.v14 (4);
+            if (! ProgramNumber::isValid (number))
+                return;
+            storedPrograms[number] = program;
+            state.programNames.set (number, juce::String ((const char*) program.nameChars, (size_t) program.nameLength()));
+            ++programsStored;
+            return;
+        }
+
+        case (int) Command::timbreValue:
+            if (auto* timbre = state.timbre (a, b))
+                timbre->view().set (in.at (6), (uint8_t) in.at (7));
+            return;
+
+        case (int) Command::storeTimbre:
+            if (state.timbre (a, b) != nullptr)
+                ++timbresStored;
+            return;
+
+        case (int) Command::songPartProgram:
+            if (auto* song = state.song (currentSongBank, currentSongSlot))
+                song->setPartProgram (b, in.v14 (6));
+            return;
+
+        case (int) Command::songEntry:
+            if (auto* song = state.song (a, b); song != nullptr && in.has (songEntrySize))
+            {
+                in.copy (song->nameChars, 6, songNameLength);
+                for (int w = 0; w < SongEntry::numParts; ++w)
+                    song->setPartProgram (w, in.v14 (26 + 2 * w));
+            }
+            return;
+
+        case (int) Command::selectSong:
+        {
+            const int number = in.v14 (6);
+            if (number >= 0 && number < SongDirectory::numBanks * SongDirectory::songsPerBank)
+            {
+                currentSongBank = number / SongDirectory::songsPerBank;
+                currentSongSlot = number % SongDirectory::songsPerBank;
+            }
+            return;
+        }
+
+        case (int) Command::selectSongPosition:
+        case (int) Command::selectSongBank:
+        {
+            const int bank = in.at (7);
+            if (bank >= SongDirectory::numBanks)
+                return;
+            if (in.at (3) == (int) Command::selectSongPosition && b < SongDirectory::songsPerBank)
+            {
+                currentSongBank = bank;
+                currentSongSlot = b;
+            }
+            replyAll (songBank (bank));
+            reply (sysex::ack ((Command) in.at (3), bank));
+            return;
+        }
+
+        case (int) Command::storeSystem: ++systemStores; return;
+
+        case (int) Command::timbreCurve:
+        case (int) Command::storeTimbreCurve:
+            if (in.has (timbreCurveSize))
+                lastCurve.assign (bytes, bytes + size);
+            return;
+
+        case (int) Command::sequenceValue:
+            if (auto* step = state.editSequence.step (a, in.at (6)))
+                *step = (uint8_t) in.at (7);
+            if (auto* destination = state.editSequence.destination (a))
+                *destination = (uint8_t) b;
+            return;
+
+        case (int) Command::storeUserSequence:
+            if (auto* sequence = state.userSequence (in.at (7)))
+                *sequence = state.editSequence;
+            return;
+
+        case (int) Command::sequenceDump:
+            if (in.has (sequenceDumpSize))
+                in.copy (state.editSequence.bytes, 6, SequenceData::size);
+            return;
+
+        default:
+            return;
+    }
+}
+
+//==============================================================================
+void fillWithTestData (InstrumentData& data)
+{
+    auto pattern = [] (uint8_t* bytes, int count, int seed)
+    {
+        for (int i = 0; i < count; ++i)
+            bytes[i] = (uint8_t) ((seed + i * 7) % 128);
+    };
+
+    pattern (data.systemData.view().data(), SystemData::size, 3);
+
+    auto& program = data.editProgram;
+    pattern (program.view().data(), ProgramData::size, 11);
+    std::memcpy (program.nameChars, "Stage Rhodes Split  ", programNameLength);
+    const uint8_t highBytes[7] = { 200, 130, 12, 255, 128, 77, 130 };
+    for (int k = 0; k < 7; ++k)
+        program.view().set (programHighBitBytes[k], highBytes[k]);
+    program.packing = 0;
+
+    // The packing byte as the instrument keeps it: the high bits of the seven eight-bit bytes.
+    ProgramData packed = program;
+    packProgramHighBits (packed.view().data(), true);
+    program.packing = packed.packing;
+
+    for (int entry = 0; entry < TimbreGroups::numTimbres; ++entry)
+    {
+        auto& timbre = data.timbres[entry];
+        pattern (timbre.bytes, TimbreData::size, 40 + entry);
+        timbre.bytes[18] = (uint8_t) (59 + entry % 11); // curve code
+        timbre.bytes[29] = (uint8_t) (entry % 11);      // curve depth
+    }
+
+    for (int bank = 0; bank < SongDirectory::numBanks; ++bank)
+        for (int slot = 0; slot < SongDirectory::songsPerBank; ++slot)
+        {
+            auto& song = data.songs[bank][slot];
+            const auto name = ("Song " + juce::String (bank) + "-" + juce::String (slot)).toStdString();
+            std::memset (song.nameChars, 0, songNameLength);
+            std::memcpy (song.nameChars, name.data(), std::min (name.size(), (size_t) songNameLength));
+            for (int part = 0; part < SongEntry::numParts; ++part)
+                song.setPartProgram (part, (bank * 40 + slot + part * 61) % numPrograms);
+        }
+
+    for (int index = 0; index < numUserSequences; ++index)
+        pattern (data.userSequences[index].bytes, SequenceData::size, 90 + index);
+    pattern (data.editSequence.bytes, SequenceData::size, 5);
+
+    const uint8_t order[] = { 0, 3, 2, 1, 5, InstrumentData::absentSection };
+    std::copy (std::begin (order), std::end (order), data.sectionOrder);
+
+    const uint16_t versions[] = { 110, 205, 301 };
+    std::copy (std::begin (versions), std::end (versions), data.moduleVersions);
+
+    data.programNames.clear();
+    for (int number = 0; number < numPrograms; ++number)
+        data.programNames.add ("Program " + juce::String::charToString ((juce::juce_wchar) ('A' + (number >> 4)))
+                               + juce::String ((number & 15) + 1));
+}
+
+} // namespace kestova

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "data/InstrumentData.h"
+#include "link/SysExProtocol.h"
+
+#include <functional>
+#include <vector>
+
+namespace kestova
+{
+
+/** The instrument's side of the SysEx protocol, in-process: it takes the editor's messages and answers
+    through a callback, built from the same message builders as the editor. Faults can be injected to
+    test how the editor copes with a silent, slow, truncated, outdated or noisy instrument. */
+class SimulatedInstrument
+{
+public:
+    using ReplyCallback = std::function<void (const SysExMessage&)>;
+
+    struct Version
+    {
+        int formatLevel = 3;
+        int releaseMajor = 1;
+        int releaseMinor = 20;
+        int model = 2;
+    };
+
+    struct Faults
+    {
+        bool silent = false;          // answers nothing at all
+        bool holdReplies = false;     // replies wait for releaseHeldReplies (a late answer)
+        int dumpMessageLimit = -1;    // the dump stops after this many messages, without its acknowledgement
+        bool ignoreKeepAlive = false; // pings after a complete dump get no answer
+        bool noisyDump = false;       // the dump carries foreign and malformed messages the editor must ignore
+    };
+
+    explicit SimulatedInstrument (ReplyCallback replyCallback);
+
+    /** Receives one complete message from the editor. */
+    void receive (const uint8_t* bytes, int size);
+    void receive (const SysExMessage& message) { receive (message.data(), (int) message.size()); }
+
+    /** The complete dump in sending order, ending with the acknowledgement of the dump request. */
+    std::vector<SysExMessage> completeDump() const;
+
+    /** The 40 entries of a song bank; the instrument's answer to a bank selection, before its ack. */
+    std::vector<SysExMessage> songBank (int bank) const;
+
+    /** Sends a message of the instrument's own (a change on its panel, say). */
+    void sendUnprompted (const SysExMessage& message) { reply (message); }
+
+    /** Delivers the replies held back by Faults::holdReplies. */
+    void releaseHeldReplies();
+
+    InstrumentData state;
+    ProgramData storedPrograms[numPrograms] {};
+    int currentProgram = 0;
+    int currentSongBank = 0;
+    int currentSongSlot = 0;
+    Version version;
+    Faults faults;
+
+    /** Counters a test may read. */
+    int pingsAnswered = 0;
+    int dumpsSent = 0;
+    int programsStored = 0;
+    int timbresStored = 0;
+    int systemStores = 0;
+    SysExMessage lastCurve;
+
+private:
+    void reply (const SysExMessage& message);
+    void replyAll (const std::vector<SysExMessage>& messages);
+    void handle (const uint8_t* bytes, int size);
+
+    ReplyCallback callback;
+    std::vector<SysExMessage> heldReplies;
+    bool dumpDelivered = false;
+};
+
+/** Simple, non-trivial instrument data for tests and benchmarks: every block filled with distinct values
+    in the ranges the instrument uses, the program's eight-bit bytes above 127 and its packing byte
+    consistent with them, valid curve codes and depths, 256 program names. */
+void fillWithTestData (InstrumentData& data);
+
+} // namespace kestova

@@ -1,0 +1,87 @@
+#include "SimulatedInstrument.h"
+#include "link/MessageBuilders.h"
+#include "link/Receiver.h"
+
+#include <gtest/gtest.h>
+
+using namespace kestova;
+
+namespace
+{
+struct InstrumentTest : ::testing::Test
+{
+    std::vector<SysExMessage> replies;
+    SimulatedInstrument instrument { [this] (const SysExMessage& m) { replies.push_back (m); } };
+};
+} // namespace
+
+TEST_F (InstrumentTest, AnswersPingWithItsVersion)
+{
+    instrument.version = { 4, 2, 60, 9 };
+    instrument.receive (sysex::ping());
+    ASSERT_EQ (replies.size(), 1u);
+    EXPECT_EQ (replies[0], (SysExMessage { 0xF0, 0x31, 0x1C, 0x02, 4, 0, 0, 2, 60, 9, 0xF7 }));
+}
+
+TEST_F (InstrumentTest, CompleteDumpEndsWithTheAcknowledgementAndPassesTheReceiver)
+{
+    instrument.receive (sysex::dumpRequest());
+    ASSERT_FALSE (replies.empty());
+    EXPECT_EQ (replies.back(), sysex::ack (SysExCommand::dumpRequest, 0));
+
+    // Every message of the dump is one the editor accepts.
+    for (const auto& message : replies)
+        EXPECT_NE (receiver::routeOf (message.data(), (int) message.size()), ReceiveRoute::ignore);
+}
+
+TEST_F (InstrumentTest, BankSelectionsAnswerFortyEntriesAndAnAcknowledgement)
+{
+    instrument.receive (sysex::selectSongBank (3));
+    ASSERT_EQ (replies.size(), 41u);
+    EXPECT_EQ (replies[0][3], 0x1E);
+    EXPECT_EQ (replies[39][5], 39);
+    EXPECT_EQ (replies[40], sysex::ack (SysExCommand::selectSongBank, 3));
+
+    replies.clear();
+    instrument.receive (sysex::selectSongPosition (5, 17));
+    ASSERT_EQ (replies.size(), 41u);
+    EXPECT_EQ (replies[40], sysex::ack (SysExCommand::selectSongPosition, 5));
+    EXPECT_EQ (instrument.currentSongBank, 5);
+    EXPECT_EQ (instrument.currentSongSlot, 17);
+
+    replies.clear();
+    instrument.receive (sysex::selectSongBank (10));
+    EXPECT_TRUE (replies.empty());
+}
+
+TEST_F (InstrumentTest, FaultsSilenceTruncateAndHoldItsAnswers)
+{
+    instrument.faults.silent = true;
+    instrument.receive (sysex::ping());
+    instrument.receive (sysex::dumpRequest());
+    EXPECT_TRUE (replies.empty());
+
+    instrument.faults = {};
+    instrument.faults.dumpMessageLimit = 10;
+    instrument.receive (sysex::dumpRequest());
+    EXPECT_EQ (replies.size(), 10u);
+    EXPECT_NE (replies.back(), sysex::ack (SysExCommand::dumpRequest, 0));
+
+    replies.clear();
+    instrument.faults = {};
+    instrument.faults.holdReplies = true;
+    instrument.receive (sysex::ping());
+    EXPECT_TRUE (replies.empty());
+    instrument.releaseHeldReplies();
+    EXPECT_EQ (replies.size(), 1u);
+}
+
+TEST_F (InstrumentTest, IgnoresForeignAndShortMessages)
+{
+    auto foreign = sysex::ping();
+    foreign[1] = 0x41;
+    instrument.receive (foreign);
+    instrument.receive (SysExMessage { 0xF0, 0x31, 0x1C, 0x01, 0xF7 });
+    instrument.receive (nullptr, 0);
+    EXPECT_TRUE (replies.empty());
+}
