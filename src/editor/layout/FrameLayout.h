@@ -64,6 +64,7 @@ constexpr const char* columnPicture = "column";
 /** The name list on a strip (the program list, the timbre select lists). */
 constexpr Point stripComboPlace { 134, 14 };
 constexpr int stripComboWidth = 290;
+constexpr int stripComboHeight = 44;
 
 /** Action buttons on a strip; pictures prefix + ".normal" / ".down". */
 struct StripButtonRow
