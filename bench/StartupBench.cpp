@@ -130,7 +130,7 @@ ChildRun spawnChild (const char* mode)
     return run;
 }
 
-void constructWindow (benchmark::State& state, Content content)
+void constructWindow (benchmark::State& state, Content content, bool decodeArtwork)
 {
     for (auto _ : state)
     {
@@ -138,7 +138,8 @@ void constructWindow (benchmark::State& state, Content content)
         benchmark::DoNotOptimize (window.get());
         state.PauseTiming();
         window.reset();
-        juce::ImageCache::releaseUnusedImages(); // the next run decodes every picture again
+        if (decodeArtwork)
+            juce::ImageCache::releaseUnusedImages(); // the next run decodes every picture again
         state.ResumeTiming();
     }
 }
@@ -160,14 +161,20 @@ void startProcess (benchmark::State& state, const char* mode)
     state.counters["peakRSS_KiB"] = (double) peakKiB;
 }
 
-void BM_ConstructEmptyWindow (benchmark::State& state) { constructWindow (state, Content::empty); }
-void BM_ConstructEditorWindow (benchmark::State& state) { constructWindow (state, Content::editor); }
+void BM_ConstructEmptyWindow (benchmark::State& state) { constructWindow (state, Content::empty, true); }
+void BM_ConstructEditorWindow (benchmark::State& state) { constructWindow (state, Content::editor, true); }
+/** The same with the pictures already decoded (kept in the image cache): the controls' own share. */
+void BM_ConstructEditorWindowDecodedArtwork (benchmark::State& state)
+{
+    constructWindow (state, Content::editor, false);
+}
 void BM_StartEmptyWindowProgram (benchmark::State& state) { startProcess (state, "empty"); }
 void BM_StartEditorProgram (benchmark::State& state) { startProcess (state, "editor"); }
 } // namespace
 
 BENCHMARK (BM_ConstructEmptyWindow)->Unit (benchmark::kMicrosecond);
 BENCHMARK (BM_ConstructEditorWindow)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_ConstructEditorWindowDecodedArtwork)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_StartEmptyWindowProgram)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (20);
 BENCHMARK (BM_StartEditorProgram)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (20);
 
