@@ -16,11 +16,11 @@
 
 #include <chrono>
 #include <cstdio>
-#include <string>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -96,7 +96,7 @@ ChildRun spawnChild (const char* mode)
 {
     const auto self = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName();
     const juce::String flag = juce::String (constructFlag) + mode;
-    char* argv[] = { const_cast<char*> (self.toRawUTF8()), const_cast<char*> (flag.toRawUTF8()), nullptr };
+    char* argv[] = {const_cast<char*> (self.toRawUTF8()), const_cast<char*> (flag.toRawUTF8()), nullptr};
 
     ChildRun run;
     int pipeEnds[2];
@@ -117,11 +117,11 @@ ChildRun spawnChild (const char* mode)
     std::string output;
     char buffer[64];
     for (ssize_t n; spawned && (n = read (pipeEnds[0], buffer, sizeof (buffer))) > 0;)
-        output.append (buffer, (size_t) n);
+        output.append (buffer, (size_t)n);
     close (pipeEnds[0]);
 
     int status = 0;
-    if (! spawned || waitpid (pid, &status, 0) != pid)
+    if (!spawned || waitpid (pid, &status, 0) != pid)
         return run;
 
     run.seconds = std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
@@ -150,7 +150,7 @@ void startProcess (benchmark::State& state, const char* mode)
     for (auto _ : state)
     {
         const auto run = spawnChild (mode);
-        if (! run.ok)
+        if (!run.ok)
         {
             state.SkipWithError ("child process failed");
             return;
@@ -158,7 +158,7 @@ void startProcess (benchmark::State& state, const char* mode)
         state.SetIterationTime (run.seconds);
         peakKiB = std::max (peakKiB, run.peakKiB);
     }
-    state.counters["peakRSS_KiB"] = (double) peakKiB;
+    state.counters["peakRSS_KiB"] = (double)peakKiB;
 }
 
 void BM_ConstructEmptyWindow (benchmark::State& state) { constructWindow (state, Content::empty, true); }

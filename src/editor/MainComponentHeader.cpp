@@ -9,8 +9,8 @@ void MainComponent::setUpHeader()
     setFramePicture (headerImage, FrameLayout::headerPicture, FrameLayout::headerBounds);
     addAndMakeVisible (headerImage);
 
-    juce::ImageButton* const tabButtons[] = { &liveTabButton,   &songTabButton,   &programTabButton,
-                                              &timbreTabButton, &systemTabButton, &connectButton };
+    juce::ImageButton* const tabButtons[] = {&liveTabButton,   &songTabButton,   &programTabButton,
+                                             &timbreTabButton, &systemTabButton, &connectButton};
     static_assert (std::size (tabButtons) == FrameLayout::numTabs);
 
     for (size_t i = 0; i < FrameLayout::numTabs; ++i)
@@ -30,9 +30,9 @@ void MainComponent::setUpHeader()
     font.setHeight (FrameLayout::headerFontHeight);
     font.setBold (true);
 
-    const std::pair<juce::Label*, juce::uint32> labels[] = { { &modelLabel, FrameLayout::modelTextColour },
-                                                             { &firmwareLabel, FrameLayout::firmwareTextColour } };
-    const FrameLayout::Bounds labelBounds[] = { FrameLayout::modelLabelBounds, FrameLayout::firmwareLabelBounds };
+    const std::pair<juce::Label*, juce::uint32> labels[] = {{&modelLabel, FrameLayout::modelTextColour},
+                                                            {&firmwareLabel, FrameLayout::firmwareTextColour}};
+    const FrameLayout::Bounds labelBounds[] = {FrameLayout::modelLabelBounds, FrameLayout::firmwareLabelBounds};
     for (size_t i = 0; i < std::size (labels); ++i)
     {
         auto& label = *labels[i].first;

@@ -36,15 +36,12 @@ void MainComponent::setUpTimbreFrame()
     setFramePicture (timbreColumn, FrameLayout::columnPicture, FrameLayout::columnBounds);
     addChildComponent (timbreColumn);
 
-    juce::ImageComponent* const panels[] = { &timbreEmptyPanel,   &tineEPianoPanel,   &reedEPianoPanel,
-                                             &electricGrandPanel, &aPianoTimbrePanel, &claviTimbrePanel,
-                                             &soundCollectionTimbrePanel };
+    juce::ImageComponent* const panels[] = {&timbreEmptyPanel,          &tineEPianoPanel,   &reedEPianoPanel,
+                                            &electricGrandPanel,        &aPianoTimbrePanel, &claviTimbrePanel,
+                                            &soundCollectionTimbrePanel};
     static_assert (std::size (panels) == FrameLayout::numTimbrePanels);
     for (size_t i = 0; i < std::size (panels); ++i)
         setUpPagePanel (panels[i], FrameLayout::timbrePanelPictures[i]);
 }
 
-void MainComponent::setUpStoreTimbrePanelFrame()
-{
-    setUpConfirmPanelFrame (storeTimbrePanel, "confirm.storetimbre");
-}
+void MainComponent::setUpStoreTimbrePanelFrame() { setUpConfirmPanelFrame (storeTimbrePanel, "confirm.storetimbre"); }

@@ -15,33 +15,33 @@ struct SectionPanelMembers
     juce::ImageComponent MainComponent::*panel;
     juce::ImageComponent MainComponent::*content; // nullptr: no scrolled content
     juce::Viewport MainComponent::*viewport;
-    const juce::StringArray* soundNames;           // the sound list of a parameter combo
+    const juce::StringArray* soundNames; // the sound list of a parameter combo
 };
 
 const SectionPanelMembers sectionPanelMembers[] = {
-    { &MainComponent::commonPanel, nullptr, nullptr, nullptr },
-    { &MainComponent::keyRangePanel, nullptr, nullptr, nullptr },
-    { &MainComponent::ePianoPanel, &MainComponent::ePianoContent, &MainComponent::ePianoViewport,
-      &kestova::electricPianoSoundNames },
-    { &MainComponent::aPianoPanel, &MainComponent::aPianoContent, &MainComponent::aPianoViewport,
-      &kestova::pianoSoundNames },
-    { &MainComponent::claviPanel, &MainComponent::claviContent, &MainComponent::claviViewport,
-      &kestova::claviSoundNames },
-    { &MainComponent::soundCollectionPanel, &MainComponent::soundCollectionContent,
-      &MainComponent::soundCollectionViewport, nullptr },
-    { &MainComponent::externalPanel, &MainComponent::externalContent, &MainComponent::externalViewport,
-      &kestova::gmProgramNames },
-    { &MainComponent::synthPanel, &MainComponent::synthContent, &MainComponent::synthViewport, nullptr },
-    { &MainComponent::effectsPanel, nullptr, nullptr, nullptr },
-    { &MainComponent::reverbPanel, nullptr, nullptr, nullptr },
+    {&MainComponent::commonPanel, nullptr, nullptr, nullptr},
+    {&MainComponent::keyRangePanel, nullptr, nullptr, nullptr},
+    {&MainComponent::ePianoPanel, &MainComponent::ePianoContent, &MainComponent::ePianoViewport,
+     &kestova::electricPianoSoundNames},
+    {&MainComponent::aPianoPanel, &MainComponent::aPianoContent, &MainComponent::aPianoViewport,
+     &kestova::pianoSoundNames},
+    {&MainComponent::claviPanel, &MainComponent::claviContent, &MainComponent::claviViewport,
+     &kestova::claviSoundNames},
+    {&MainComponent::soundCollectionPanel, &MainComponent::soundCollectionContent,
+     &MainComponent::soundCollectionViewport, nullptr},
+    {&MainComponent::externalPanel, &MainComponent::externalContent, &MainComponent::externalViewport,
+     &kestova::gmProgramNames},
+    {&MainComponent::synthPanel, &MainComponent::synthContent, &MainComponent::synthViewport, nullptr},
+    {&MainComponent::effectsPanel, nullptr, nullptr, nullptr},
+    {&MainComponent::reverbPanel, nullptr, nullptr, nullptr},
 };
 static_assert (std::size (sectionPanelMembers) == FrameLayout::numSectionPanels);
 
 /** The preset lists of the effect types that have presets, in effect type order (Amp has none). */
 const juce::StringArray* const effectPresetTables[] = {
-    &kestova::tremoloPresetNames, &kestova::chorusPresetNames,     &kestova::flangerPresetNames,
-    &kestova::phaserPresetNames,  &kestova::wahPresetNames,        &kestova::delayPresetNames,
-    &kestova::peq3PresetNames,    &kestova::peq5PresetNames,       &kestova::geq5PresetNames,
+    &kestova::tremoloPresetNames,    &kestova::chorusPresetNames, &kestova::flangerPresetNames,
+    &kestova::phaserPresetNames,     &kestova::wahPresetNames,    &kestova::delayPresetNames,
+    &kestova::peq3PresetNames,       &kestova::peq5PresetNames,   &kestova::geq5PresetNames,
     &kestova::compressorPresetNames, &kestova::rotaryPresetNames, &kestova::ringModPresetNames,
 };
 } // namespace
@@ -56,7 +56,7 @@ void MainComponent::setUpProgramStrip()
     setUpNameListComboBox (programComboBox, FrameLayout::stripComboPlace.x, FrameLayout::stripComboPlace.y,
                            FrameLayout::stripComboWidth, programStrip);
 
-    juce::ImageButton* const buttons[] = { &programStoreButton, &programSaveButton, &programLoadButton };
+    juce::ImageButton* const buttons[] = {&programStoreButton, &programSaveButton, &programLoadButton};
     static_assert (std::size (buttons) == std::size (FrameLayout::programStripButtons));
     for (size_t i = 0; i < std::size (buttons); ++i)
     {
@@ -82,24 +82,24 @@ void MainComponent::setUpProgramSectionPanels()
 
         switch (row.combo)
         {
-            case FrameLayout::SectionCombo::parameter:
-                setUpParameterComboBox (sectionTimbreComboBoxes[comboIndex++], FrameLayout::sectionComboPlace.x,
-                                        FrameLayout::sectionComboPlace.y, 225, *members.soundNames, panel);
-                break;
-            case FrameLayout::SectionCombo::soundList:
-                setUpSoundCollectionComboBox();
-                ++comboIndex;
-                break;
-            case FrameLayout::SectionCombo::effectType:
-                setUpEffectTypeComboBox();
-                for (size_t p = 0; p < std::size (effectPresetTables); ++p)
-                    setUpEffectPresetComboBox (effectPresetComboBoxes[p], *effectPresetTables[p]);
-                break;
-            case FrameLayout::SectionCombo::reverbType:
-                setUpReverbTypeComboBox();
-                break;
-            case FrameLayout::SectionCombo::none:
-                break;
+        case FrameLayout::SectionCombo::parameter:
+            setUpParameterComboBox (sectionTimbreComboBoxes[comboIndex++], FrameLayout::sectionComboPlace.x,
+                                    FrameLayout::sectionComboPlace.y, 225, *members.soundNames, panel);
+            break;
+        case FrameLayout::SectionCombo::soundList:
+            setUpSoundCollectionComboBox();
+            ++comboIndex;
+            break;
+        case FrameLayout::SectionCombo::effectType:
+            setUpEffectTypeComboBox();
+            for (size_t p = 0; p < std::size (effectPresetTables); ++p)
+                setUpEffectPresetComboBox (effectPresetComboBoxes[p], *effectPresetTables[p]);
+            break;
+        case FrameLayout::SectionCombo::reverbType:
+            setUpReverbTypeComboBox();
+            break;
+        case FrameLayout::SectionCombo::none:
+            break;
         }
 
         if (row.volume)
@@ -154,7 +154,7 @@ void MainComponent::setUpUnitButtons()
         const auto& row = FrameLayout::unitButtons[unit];
         const auto normal = pictureId (row.picturePrefix, ".normal");
         const auto down = pictureId (row.picturePrefix, ".down");
-        setUpUnitButton (unitButtons[unit], row.x, FrameLayout::unitButtonY, normal.toRawUTF8(),
-                         normal.toRawUTF8(), down.toRawUTF8());
+        setUpUnitButton (unitButtons[unit], row.x, FrameLayout::unitButtonY, normal.toRawUTF8(), normal.toRawUTF8(),
+                         down.toRawUTF8());
     }
 }

@@ -11,7 +11,7 @@ constexpr juce::uint32 lightText = 0xFFF0F0F0;
 constexpr juce::uint32 selectionBlue = 0xFF388AF9;
 constexpr juce::uint32 synthOrange = 0xFFE29047;
 
-juce::Rectangle<int> toRectangle (FrameLayout::Bounds b) { return { b.x, b.y, b.width, b.height }; }
+juce::Rectangle<int> toRectangle (FrameLayout::Bounds b) { return {b.x, b.y, b.width, b.height}; }
 
 juce::Font arialFont (float height)
 {
@@ -34,7 +34,7 @@ void addToParent (juce::Component& child, juce::Component& parent, bool visible)
 }
 
 // The seven effect types of the type list's root menu; the "Others" submenu follows with moduleTypeNames.
-const char* const effectTypeRootNames[] = { "Tremolo", "Chorus", "Flanger", "Phaser", "Wah", "Amp", "Delay" };
+const char* const effectTypeRootNames[] = {"Tremolo", "Chorus", "Flanger", "Phaser", "Wah", "Amp", "Delay"};
 } // namespace
 
 //==============================================================================
@@ -46,10 +46,8 @@ void MainComponent::setUpImageButton (juce::ImageButton& button, const ImageButt
     const auto normal = Artwork::get (recipe.normalPicture);
     const auto over = Artwork::get (recipe.overPicture);
     const auto down = Artwork::get (recipe.downPicture);
-    button.setImages (true, false, false,
-                      normal, 1.0f, juce::Colours::transparentBlack,
-                      over, 1.0f, juce::Colours::transparentBlack,
-                      down, 1.0f, juce::Colours::transparentBlack, 0.0f);
+    button.setImages (true, false, false, normal, 1.0f, juce::Colours::transparentBlack, over, 1.0f,
+                      juce::Colours::transparentBlack, down, 1.0f, juce::Colours::transparentBlack, 0.0f);
     button.setTopLeftPosition (position);
     button.setClickingTogglesState (recipe.togglesOnClick);
     button.setTriggeredOnMouseDown (recipe.triggeredOnMouseDown);
@@ -62,73 +60,69 @@ void MainComponent::setUpImageButton (juce::ImageButton& button, const ImageButt
 void MainComponent::setUpTabButton (juce::ImageButton& button, int x, int, const char* normalPicture,
                                     const char* overPicture, const char* downPicture)
 {
-    setUpImageButton (button,
-                      { normalPicture, overPicture, downPicture, true, true, FrameLayout::pageTabRadioGroup,
-                        false, true },
-                      { x, 0 }, *this);
+    setUpImageButton (
+        button, {normalPicture, overPicture, downPicture, true, true, FrameLayout::pageTabRadioGroup, false, true},
+        {x, 0}, *this);
 }
 
 void MainComponent::setUpActionButton (juce::ImageButton& button, int x, int y, const char* normalPicture,
                                        const char* downPicture, juce::Component& parent)
 {
-    setUpImageButton (button, { normalPicture, normalPicture, downPicture, true, true, 0, true, true }, { x, y },
-                      parent);
+    setUpImageButton (button, {normalPicture, normalPicture, downPicture, true, true, 0, true, true}, {x, y}, parent);
 }
 
-void MainComponent::setUpColumnButton (int radioGroup, juce::ImageButton& button, int, int y,
-                                       const char* normalPicture, const char* overPicture,
-                                       const char* downPicture, juce::Component& column)
+void MainComponent::setUpColumnButton (int radioGroup, juce::ImageButton& button, int, int y, const char* normalPicture,
+                                       const char* overPicture, const char* downPicture, juce::Component& column)
 {
-    setUpImageButton (button, { normalPicture, overPicture, downPicture, true, true, radioGroup, false, false },
-                      { FrameLayout::columnButtonX, y }, column);
+    setUpImageButton (button, {normalPicture, overPicture, downPicture, true, true, radioGroup, false, false},
+                      {FrameLayout::columnButtonX, y}, column);
 }
 
 void MainComponent::setUpUnitButton (juce::ImageButton& button, int x, int, const char* normalPicture,
                                      const char* overPicture, const char* downPicture)
 {
-    setUpImageButton (button,
-                      { normalPicture, overPicture, downPicture, true, true, FrameLayout::unitButtonRadioGroup,
-                        true, false },
-                      { x, FrameLayout::unitButtonY }, *this);
+    setUpImageButton (
+        button, {normalPicture, overPicture, downPicture, true, true, FrameLayout::unitButtonRadioGroup, true, false},
+        {x, FrameLayout::unitButtonY}, *this);
 }
 
 void MainComponent::setUpSectionLed (juce::ImageButton& led, int, int y, juce::Component& sectionButton)
 {
-    setUpImageButton (led, { "lamp.off", "lamp.off", "lamp.on", true, true, 0, false, true },
-                      { FrameLayout::sectionLedX, y }, sectionButton);
+    setUpImageButton (led, {"lamp.off", "lamp.off", "lamp.on", true, true, 0, false, true},
+                      {FrameLayout::sectionLedX, y}, sectionButton);
 }
 
 void MainComponent::setUpSectionEnableButton (juce::ImageButton& button, int, int, juce::Component& panel)
 {
-    setUpImageButton (button, { "switch.enable.off", "switch.enable.off", "switch.enable.on", true, true, 0, true, true },
-                      { FrameLayout::sectionEnablePlace.x, FrameLayout::sectionEnablePlace.y }, panel);
+    setUpImageButton (button, {"switch.enable.off", "switch.enable.off", "switch.enable.on", true, true, 0, true, true},
+                      {FrameLayout::sectionEnablePlace.x, FrameLayout::sectionEnablePlace.y}, panel);
 }
 
 void MainComponent::setUpDecrementButton (juce::ImageButton& button, int x, int y, juce::Component& parent)
 {
-    setUpImageButton (button, { "step.minus.normal", "step.minus.normal", "step.minus.down", false, true, 0, false, true },
-                      { x, y }, parent);
+    setUpImageButton (button,
+                      {"step.minus.normal", "step.minus.normal", "step.minus.down", false, true, 0, false, true},
+                      {x, y}, parent);
     button.setRepeatSpeed (400, 50, 0);
 }
 
 void MainComponent::setUpIncrementButton (juce::ImageButton& button, int x, int y, juce::Component& parent)
 {
-    setUpImageButton (button, { "step.plus.normal", "step.plus.normal", "step.plus.down", false, true, 0, true, true },
-                      { x, y }, parent);
+    setUpImageButton (button, {"step.plus.normal", "step.plus.normal", "step.plus.down", false, true, 0, true, true},
+                      {x, y}, parent);
     button.setRepeatSpeed (400, 50, 0);
 }
 
 void MainComponent::setUpOnOffButton (juce::ImageButton& button, int x, int y, juce::Component& parent)
 {
-    setUpImageButton (button, { "switch.onoff.off", "switch.onoff.off", "switch.onoff.on", true, true, 0, true, true },
-                      { x, y }, parent);
+    setUpImageButton (button, {"switch.onoff.off", "switch.onoff.off", "switch.onoff.on", true, true, 0, true, true},
+                      {x, y}, parent);
 }
 
 //==============================================================================
 // Panels, contents and viewports
 
-void MainComponent::setFramePicture (juce::ImageComponent& component, const char* picture,
-                                     FrameLayout::Bounds bounds)
+void MainComponent::setFramePicture (juce::ImageComponent& component, const char* picture, FrameLayout::Bounds bounds)
 {
     component.setBounds (toRectangle (bounds));
     component.setImage (Artwork::get (picture), juce::RectanglePlacement (centredTop));
@@ -147,8 +141,7 @@ void MainComponent::setPanelImage (juce::ImageComponent& content, const char* pi
     content.setImage (Artwork::get (picture), juce::RectanglePlacement (leftTop));
 }
 
-void MainComponent::setUpSectionViewport (juce::Viewport& viewport, juce::Component& content,
-                                          juce::Component& panel)
+void MainComponent::setUpSectionViewport (juce::Viewport& viewport, juce::Component& content, juce::Component& panel)
 {
     viewport.setBounds (toRectangle (FrameLayout::sectionViewportBounds));
     viewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
@@ -167,7 +160,7 @@ void MainComponent::setUpVolumeSlider (OSlider& slider, int, int, juce::Componen
     slider.setBounds (toRectangle (FrameLayout::volumeSliderBounds));
     slider.setThumbImage();
     const auto track = FrameLayout::volumeSliderTrack;
-    slider.setTrackArea ({ track.x, track.y, track.width, track.height });
+    slider.setTrackArea ({track.x, track.y, track.width, track.height});
     slider.setColour (juce::Slider::trackColourId, juce::Colour (selectionBlue));
     slider.setRange (0.0, 127.0, 1.0);
     slider.addListener (this);
@@ -266,15 +259,12 @@ void MainComponent::setUpNameDisplayLabel (juce::Label& label, int x, int y, juc
     parent.addAndMakeVisible (label);
 }
 
-void MainComponent::setUpSteppedEntry (FrameLayout::EntryKind kind, CustomLabel& label,
-                                       juce::ImageButton& decrement, juce::ImageButton& increment, int x, int y,
-                                       juce::Component& parent)
+void MainComponent::setUpSteppedEntry (FrameLayout::EntryKind kind, CustomLabel& label, juce::ImageButton& decrement,
+                                       juce::ImageButton& increment, int x, int y, juce::Component& parent)
 {
     setUpEntryLabel (kind, label, x, y, parent);
-    setUpDecrementButton (decrement, x + FrameLayout::decrementOffset.x, y + FrameLayout::decrementOffset.y,
-                          parent);
-    setUpIncrementButton (increment, x + FrameLayout::incrementOffset.x, y + FrameLayout::incrementOffset.y,
-                          parent);
+    setUpDecrementButton (decrement, x + FrameLayout::decrementOffset.x, y + FrameLayout::decrementOffset.y, parent);
+    setUpIncrementButton (increment, x + FrameLayout::incrementOffset.x, y + FrameLayout::incrementOffset.y, parent);
 }
 
 //==============================================================================
@@ -308,15 +298,15 @@ void MainComponent::finishComboBoxSetUp (CustomComboBox& comboBox, juce::Compone
 
 void MainComponent::setUpNameListComboBox (CustomComboBox& comboBox, int x, int y, int, juce::Component& parent)
 {
-    beginComboBoxSetUp (comboBox, { x, y, 290, 44 }, 25.0f, juce::Colour (lightText));
+    beginComboBoxSetUp (comboBox, {x, y, 290, 44}, 25.0f, juce::Colour (lightText));
     comboBox.setJustificationType (juce::Justification::left);
     finishComboBoxSetUp (comboBox, parent);
 }
 
-void MainComponent::setUpParameterComboBox (CustomComboBox& comboBox, int x, int y, int,
-                                            const juce::StringArray& names, juce::Component& parent)
+void MainComponent::setUpParameterComboBox (CustomComboBox& comboBox, int x, int y, int, const juce::StringArray& names,
+                                            juce::Component& parent)
 {
-    beginComboBoxSetUp (comboBox, { x, y, 225, 40 }, 23.0f, juce::Colour (lightText));
+    beginComboBoxSetUp (comboBox, {x, y, 225, 40}, 23.0f, juce::Colour (lightText));
     comboBox.setJustificationType (juce::Justification::left);
     comboBox.clear (juce::dontSendNotification);
     comboBox.addItemList (names, 1);
@@ -326,7 +316,7 @@ void MainComponent::setUpParameterComboBox (CustomComboBox& comboBox, int x, int
 void MainComponent::setUpSynthComboBox (CustomComboBox& comboBox, int x, int y, int width,
                                         const juce::StringArray& names, juce::Component& parent)
 {
-    beginComboBoxSetUp (comboBox, { x, y, width, 35 }, 21.0f, juce::Colour (synthOrange));
+    beginComboBoxSetUp (comboBox, {x, y, width, 35}, 21.0f, juce::Colour (synthOrange));
     comboBox.hideArrow();
     comboBox.setJustificationType (juce::Justification::centred);
     comboBox.clear (juce::dontSendNotification);
@@ -343,7 +333,7 @@ void MainComponent::setUpEffectPresetComboBox (CustomComboBox& comboBox, const j
 void MainComponent::setUpEffectTypeComboBox()
 {
     const auto place = FrameLayout::sectionComboPlace;
-    beginComboBoxSetUp (effectTypeComboBox, { place.x, place.y, 225, 40 }, 23.0f, juce::Colour (lightText));
+    beginComboBoxSetUp (effectTypeComboBox, {place.x, place.y, 225, 40}, 23.0f, juce::Colour (lightText));
     effectTypeComboBox.setJustificationType (juce::Justification::left);
 
     auto* root = effectTypeComboBox.getRootMenu();
@@ -362,7 +352,7 @@ void MainComponent::setUpEffectTypeComboBox()
 void MainComponent::setUpReverbTypeComboBox()
 {
     const auto place = FrameLayout::sectionComboPlace;
-    beginComboBoxSetUp (reverbTypeComboBox, { place.x, place.y, 225, 40 }, 23.0f, juce::Colour (lightText));
+    beginComboBoxSetUp (reverbTypeComboBox, {place.x, place.y, 225, 40}, 23.0f, juce::Colour (lightText));
     reverbTypeComboBox.setJustificationType (juce::Justification::left);
 
     // Type t owns the ids 8t + 1 .. 8t + 8, one per sub-type.
@@ -385,7 +375,7 @@ void MainComponent::setUpSoundCollectionComboBox()
     // The sound list depends on the instrument's module versions: its filler writes the items later.
     auto& comboBox = sectionTimbreComboBoxes[3];
     const auto place = FrameLayout::sectionComboPlace;
-    beginComboBoxSetUp (comboBox, { place.x, place.y, 225, 40 }, 23.0f, juce::Colour (lightText));
+    beginComboBoxSetUp (comboBox, {place.x, place.y, 225, 40}, 23.0f, juce::Colour (lightText));
     comboBox.setJustificationType (juce::Justification::left);
     finishComboBoxSetUp (comboBox, soundCollectionPanel);
 }

@@ -28,24 +28,12 @@ struct TypingRow
 };
 
 constexpr TypingRow typingRows[] = {
-    { Kind::number, "1234", "1234" },
-    { Kind::number, "12345", "1234" },
-    { Kind::number, "1.5", "15" },
-    { Kind::number, "-12a", "-12" },
-    { Kind::decimal, "1.5", "1.5" },
-    { Kind::decimal, "-10.05", "-10.0" },
-    { Kind::decimal, "x+2.5", "+2.5" },
-    { Kind::text, "1/16", "1/16" },
-    { Kind::text, "10:1", "10:1" },
-    { Kind::text, "Up (a)", "Up (a)" },
-    { Kind::text, "a@b;c~d", "abcd" },
-    { Kind::text, "abcdefghij", "abcdefgh" },
-    { Kind::note, "f#3", "F#3" },
-    { Kind::note, "h", "" },
-    { Kind::note, "c-12", "C-12" },
-    { Kind::note, "bb-1x", "BB-1" },
-    { Kind::volume, "127", "127" },
-    { Kind::volume, "-5.", "-5" },
+    {Kind::number, "1234", "1234"},   {Kind::number, "12345", "1234"}, {Kind::number, "1.5", "15"},
+    {Kind::number, "-12a", "-12"},    {Kind::decimal, "1.5", "1.5"},   {Kind::decimal, "-10.05", "-10.0"},
+    {Kind::decimal, "x+2.5", "+2.5"}, {Kind::text, "1/16", "1/16"},    {Kind::text, "10:1", "10:1"},
+    {Kind::text, "Up (a)", "Up (a)"}, {Kind::text, "a@b;c~d", "abcd"}, {Kind::text, "abcdefghij", "abcdefgh"},
+    {Kind::note, "f#3", "F#3"},       {Kind::note, "h", ""},           {Kind::note, "c-12", "C-12"},
+    {Kind::note, "bb-1x", "BB-1"},    {Kind::volume, "127", "127"},    {Kind::volume, "-5.", "-5"},
 };
 
 class ValueEntryTyping : public ::testing::Test
@@ -63,11 +51,21 @@ protected:
     {
         switch (kind)
         {
-            case Kind::number: editor.setUpNumberEntryLabel (label, 10, 10, window); break;
-            case Kind::decimal: editor.setUpDecimalEntryLabel (label, 10, 10, window); break;
-            case Kind::text: editor.setUpTextEntryLabel (label, 10, 10, window); break;
-            case Kind::note: editor.setUpNoteEntryLabel (label, 10, 10, window); break;
-            case Kind::volume: editor.setUpVolumeEntryLabel (label, 10, 10, window); break;
+        case Kind::number:
+            editor.setUpNumberEntryLabel (label, 10, 10, window);
+            break;
+        case Kind::decimal:
+            editor.setUpDecimalEntryLabel (label, 10, 10, window);
+            break;
+        case Kind::text:
+            editor.setUpTextEntryLabel (label, 10, 10, window);
+            break;
+        case Kind::note:
+            editor.setUpNoteEntryLabel (label, 10, 10, window);
+            break;
+        case Kind::volume:
+            editor.setUpVolumeEntryLabel (label, 10, 10, window);
+            break;
         }
     }
 
@@ -124,12 +122,12 @@ TEST_F (ValueEntryTyping, AClickOpensTheEditorOfAnEntryButNotOfTheDisplayOnlyLab
     editor.setUpValueLabel (display, 10, 10, window);
     editor.setUpDecimalEntryLabel (entry, 10, 60, window);
 
-    for (auto* label : { &display, &entry })
+    for (auto* label : {&display, &entry})
     {
         const juce::Point<float> centre (38.0f, 10.0f);
         const auto now = juce::Time::getCurrentTime();
-        const juce::MouseEvent click (juce::Desktop::getInstance().getMainMouseSource(), centre, {}, 1.0f, 0.0f,
-                                      0.0f, 0.0f, 0.0f, label, label, now, centre, now, 1, false);
+        const juce::MouseEvent click (juce::Desktop::getInstance().getMainMouseSource(), centre, {}, 1.0f, 0.0f, 0.0f,
+                                      0.0f, 0.0f, label, label, now, centre, now, 1, false);
         juce::Component& component = *label; // the label's mouse handlers are protected
         component.mouseDown (click);
         component.mouseUp (click);

@@ -40,7 +40,7 @@ TEST_F (FrameSetUp, SteppedEntryPlacesItsPairBesideTheEntry)
     EXPECT_EQ (entry.getBounds(), juce::Rectangle<int> (187, 116, 76, 21));
     EXPECT_EQ (minus.getBounds(), juce::Rectangle<int> (283, 108, 48, 38));
     EXPECT_EQ (plus.getBounds(), juce::Rectangle<int> (344, 108, 48, 38));
-    for (auto* c : { (juce::Component*) &entry, (juce::Component*) &minus, (juce::Component*) &plus })
+    for (auto* c : {(juce::Component*)&entry, (juce::Component*)&minus, (juce::Component*)&plus})
     {
         EXPECT_EQ (c->getParentComponent(), &parent);
         EXPECT_TRUE (c->isVisible());
@@ -49,7 +49,7 @@ TEST_F (FrameSetUp, SteppedEntryPlacesItsPairBesideTheEntry)
     EXPECT_LT (parent.getIndexOfChildComponent (&minus), parent.getIndexOfChildComponent (&plus));
 
     // The steps never stay down; only + takes the keyboard focus.
-    for (auto* b : { &minus, &plus })
+    for (auto* b : {&minus, &plus})
     {
         EXPECT_FALSE (b->getClickingTogglesState());
         EXPECT_TRUE (b->getTriggeredOnMouseDown());
@@ -65,7 +65,7 @@ TEST_F (FrameSetUp, ValueEntriesStartAtZeroRightAlignedAndEditableOnOneClickButT
     editor->setUpNumberEntryLabel (number, 30, 40, parent);
     editor->setUpVolumeEntryLabel (volume, 1, 2, parent);
 
-    for (auto* label : { &display, &number, &volume })
+    for (auto* label : {&display, &number, &volume})
     {
         EXPECT_EQ (label->getText(), "0");
         EXPECT_EQ (label->getJustificationType(), juce::Justification (juce::Justification::right));
@@ -98,7 +98,7 @@ TEST_F (FrameSetUp, SwitchesToggleAtMouseDownAndKeepTheirPictureSize)
     editor->setUpSectionEnableButton (enable, 500, 500, parent);
     EXPECT_EQ (onOff.getBounds(), juce::Rectangle<int> (167, 406, 92, 38));
     EXPECT_EQ (enable.getBounds(), juce::Rectangle<int> (18, 26, 62, 44)); // fixed place
-    for (auto* b : { &onOff, &enable })
+    for (auto* b : {&onOff, &enable})
     {
         EXPECT_TRUE (b->getClickingTogglesState());
         EXPECT_TRUE (b->getTriggeredOnMouseDown());
@@ -109,9 +109,10 @@ TEST_F (FrameSetUp, SwitchesToggleAtMouseDownAndKeepTheirPictureSize)
 TEST_F (FrameSetUp, ADownPictureSmallerThanTheNormalOneKeepsTheNormalSize)
 {
     juce::ImageButton button;
-    editor->setUpImageButton (button, { "synth.preset.save.normal", "synth.preset.save.normal",
-                                        "synth.preset.save.down", false, true, 0, true, true },
-                              { 5, 6 }, parent);
+    editor->setUpImageButton (
+        button,
+        {"synth.preset.save.normal", "synth.preset.save.normal", "synth.preset.save.down", false, true, 0, true, true},
+        {5, 6}, parent);
     EXPECT_EQ (button.getBounds(), juce::Rectangle<int> (5, 6, 85, 40));
     EXPECT_EQ (button.getDownImage().getWidth(), 83);
 }
@@ -132,9 +133,8 @@ TEST_F (FrameSetUp, ReverbTypeIdsAreEightPerTypePlusSubType)
     auto& box = editor->reverbTypeComboBox;
     EXPECT_EQ (box.getNumItems(), 13);
     const std::pair<int, const char*> rows[] = {
-        { 1, "Small Room" },   { 2, "Large Room" }, { 9, "Small Hall" },   { 11, "Large Hall" },
-        { 17, "Stage1" },      { 18, "Stage2" },    { 25, "Medium Plate" }, { 34, "Spring 2" },
-        { 41, "Tape 1" },      { 42, "Tape 2" },    { 3, "<none>" },       { 12, "<none>" },
+        {1, "Small Room"},    {2, "Large Room"}, {9, "Small Hall"}, {11, "Large Hall"}, {17, "Stage1"}, {18, "Stage2"},
+        {25, "Medium Plate"}, {34, "Spring 2"},  {41, "Tape 1"},    {42, "Tape 2"},     {3, "<none>"},  {12, "<none>"},
     };
     for (const auto& [id, text] : rows)
         EXPECT_EQ (textOfId (box, id), text) << id;

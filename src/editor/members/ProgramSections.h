@@ -33,12 +33,12 @@ juce::ImageComponent effectsPanel;
 juce::ImageComponent reverbPanel;
 
 // Header controls of the section panels, in panel order.
-juce::ImageButton sectionEnableButtons[8];    // E.PIANO .. SYNTH-8, EFFECTS, REVERB
-CustomComboBox sectionTimbreComboBoxes[5];    // E.PIANO, A.PIANO, CLAVI, SOUND COLLECTION, EXTERNAL
-OSlider sectionVolumeSliders[6];              // E.PIANO .. SYNTH-8
-CustomLabel sectionVolumeLabels[6];           // E.PIANO .. SYNTH-8
+juce::ImageButton sectionEnableButtons[8]; // E.PIANO .. SYNTH-8, EFFECTS, REVERB
+CustomComboBox sectionTimbreComboBoxes[5]; // E.PIANO, A.PIANO, CLAVI, SOUND COLLECTION, EXTERNAL
+OSlider sectionVolumeSliders[6];           // E.PIANO .. SYNTH-8
+CustomLabel sectionVolumeLabels[6];        // E.PIANO .. SYNTH-8
 CustomComboBox effectTypeComboBox;
-CustomComboBox effectPresetComboBoxes[12];    // one per effect type but Amp, at one place
+CustomComboBox effectPresetComboBoxes[12]; // one per effect type but Amp, at one place
 CustomComboBox reverbTypeComboBox;
 
 juce::ImageComponent storeProgramPanel;

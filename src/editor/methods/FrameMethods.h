@@ -11,9 +11,9 @@ struct ImageButtonRecipe
     const char* downPicture;
     bool togglesOnClick;
     bool triggeredOnMouseDown;
-    int radioGroup;      // 0: none
+    int radioGroup; // 0: none
     bool wantsKeyboardFocus;
-    bool visible;        // false: added hidden
+    bool visible; // false: added hidden
 };
 
 /** The shared image-button recipe: pictures at their natural size, whole rectangle clickable, top-left
@@ -23,12 +23,12 @@ void setUpImageButton (juce::ImageButton& button, const ImageButtonRecipe& recip
 
 void setUpTabButton (juce::ImageButton& button, int x, int y, const char* normalPicture, const char* overPicture,
                      const char* downPicture);
-void setUpActionButton (juce::ImageButton& button, int x, int y, const char* normalPicture,
-                        const char* downPicture, juce::Component& parent);
+void setUpActionButton (juce::ImageButton& button, int x, int y, const char* normalPicture, const char* downPicture,
+                        juce::Component& parent);
 void setUpColumnButton (int radioGroup, juce::ImageButton& button, int x, int y, const char* normalPicture,
                         const char* overPicture, const char* downPicture, juce::Component& column);
-void setUpUnitButton (juce::ImageButton& button, int x, int y, const char* normalPicture,
-                      const char* overPicture, const char* downPicture);
+void setUpUnitButton (juce::ImageButton& button, int x, int y, const char* normalPicture, const char* overPicture,
+                      const char* downPicture);
 void setUpSectionLed (juce::ImageButton& led, int x, int y, juce::Component& sectionButton);
 void setUpSectionEnableButton (juce::ImageButton& button, int x, int y, juce::Component& panel);
 void setUpDecrementButton (juce::ImageButton& button, int x, int y, juce::Component& parent);
@@ -61,8 +61,8 @@ void beginComboBoxSetUp (CustomComboBox& comboBox, juce::Rectangle<int> bounds, 
                          juce::Colour textColour);
 void finishComboBoxSetUp (CustomComboBox& comboBox, juce::Component& parent);
 void setUpNameListComboBox (CustomComboBox& comboBox, int x, int y, int widthUnused, juce::Component& parent);
-void setUpParameterComboBox (CustomComboBox& comboBox, int x, int y, int widthUnused,
-                             const juce::StringArray& names, juce::Component& parent);
+void setUpParameterComboBox (CustomComboBox& comboBox, int x, int y, int widthUnused, const juce::StringArray& names,
+                             juce::Component& parent);
 void setUpSynthComboBox (CustomComboBox& comboBox, int x, int y, int width, const juce::StringArray& names,
                          juce::Component& parent);
 void setUpEffectPresetComboBox (CustomComboBox& comboBox, const juce::StringArray& presets);
