@@ -131,6 +131,8 @@ void MainComponent::setFramePicture (juce::ImageComponent& component, const char
 void MainComponent::setUpPagePanel (juce::ImageComponent* panel, const char* picture)
 {
     jassert (panel != nullptr);
+    if (panel == nullptr)
+        return;
     setFramePicture (*panel, picture, FrameLayout::pagePanelBounds);
     addChildComponent (panel);
 }
