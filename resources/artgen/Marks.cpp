@@ -1,5 +1,7 @@
 #include "Marks.h"
 
+#include "editor/layout/FrameLayout.h"
+
 
 namespace Marks
 {
@@ -49,8 +51,11 @@ constexpr ControlCaption sharedEffectRows[] = {
 };
 
 // Controls whose captions, frames or wells the pictures carry: picture, kind, place of the control in the
-// picture, caption. The places are those of the page layouts; once the editor's layout tables exist in a
-// form without dependencies, these rows come from them.
+// picture, caption. The places are those of the page layouts: the section panel headers' come from the
+// editor's frame layout; the pages' rows move to their layout tables as those arrive.
+constexpr FrameLayout::Point soundCombo = FrameLayout::sectionComboPlace; // section panel headers
+constexpr FrameLayout::Point presetCombo = FrameLayout::effectPresetComboPlace;
+
 constexpr ControlCaption controls[] = {
     // Section contents: rows of their own
     { "content.epiano", C::onOff, 167, 484, "Tremolo", 0 },
@@ -168,13 +173,13 @@ constexpr ControlCaption controls[] = {
     { "panel.reverb", C::entry, 617, 194, "EQ High Gain", 0 },
 
     // Section panel headers: the sound choice box
-    { "panel.epiano", C::combo, 178, 27, "Sound", 0 },
-    { "panel.apiano", C::combo, 178, 27, "Sound", 0 },
-    { "panel.clavi", C::combo, 178, 27, "Sound", 0 },
-    { "panel.soundcollection", C::combo, 178, 27, "Sound", 0 },
-    { "panel.external", C::combo, 178, 27, "Program", 0 },
-    { "panel.effects", C::combo, 178, 27, "Effect Type", 0 },
-    { "panel.effects", C::combo, 608, 27, "Preset", 0 },
+    { "panel.epiano", C::combo, soundCombo.x, soundCombo.y, "Sound", 0 },
+    { "panel.apiano", C::combo, soundCombo.x, soundCombo.y, "Sound", 0 },
+    { "panel.clavi", C::combo, soundCombo.x, soundCombo.y, "Sound", 0 },
+    { "panel.soundcollection", C::combo, soundCombo.x, soundCombo.y, "Sound", 0 },
+    { "panel.external", C::combo, soundCombo.x, soundCombo.y, "Program", 0 },
+    { "panel.effects", C::combo, soundCombo.x, soundCombo.y, "Effect Type", 0 },
+    { "panel.effects", C::combo, presetCombo.x, presetCombo.y, "Preset", 0 },
 
     // TIMBRE panels
     { "panel.timbre.tine", C::combo, 178, 27, "E.Piano Model", 0 },
@@ -390,13 +395,19 @@ void addSectionPanelHeader (std::vector<Mark>& marks, bool volume, bool viewport
 {
     if (volume)
     {
-        add (marks, Kind::smallCaption, { 533, 6, 250, 18 }, "Volume");
-        add (marks, Kind::track, { 542, 41, 228, 12 });
-        add (marks, Kind::well, { 780, 34, 72, 27 });
+        const auto slider = FrameLayout::volumeSliderBounds;
+        const auto track = FrameLayout::volumeSliderTrack;
+        const auto entry = FrameLayout::volumeEntryBounds;
+        add (marks, Kind::smallCaption, { slider.x, slider.y - 23, slider.width, 18 }, "Volume");
+        add (marks, Kind::track, { slider.x + track.x, slider.y + track.y, track.width, track.height });
+        add (marks, Kind::well, { entry.x - 6, entry.y - 3, entry.width + 12, entry.height + 6 });
     }
 
     if (viewport)
-        add (marks, Kind::recess, { 10, 92, 867, 458 });
+    {
+        const auto view = FrameLayout::sectionViewportBounds;
+        add (marks, Kind::recess, { view.x, view.y, view.width, view.height });
+    }
 }
 
 void addEffectPanel (std::vector<Mark>& marks, const juce::String& pairCaption)

@@ -1,5 +1,7 @@
 #include "Painter.h"
 
+#include "editor/layout/FrameLayout.h"
+
 #include "Marks.h"
 #include "Theme.h"
 
@@ -151,7 +153,11 @@ void paintStrip (juce::Graphics& g, const Picture& p)
     g.setColour (Col::rowLine);
     g.fillRect (0, p.height - 1, p.width, 1);
     Theme::drawText (g, captionOf (p), { 0.0f, 0.0f, 134.0f, (float) p.height }, 15.0f, true, Col::textDim);
-    Theme::drawComboFrame (g, { 134.0f, 14.0f, 290.0f, 44.0f }, Col::well, Col::outline, Col::textDim);
+    const auto combo = FrameLayout::stripComboPlace;
+    Theme::drawComboFrame (g,
+                           { (float) combo.x, (float) combo.y, (float) FrameLayout::stripComboWidth,
+                             (float) FrameLayout::stripComboHeight },
+                           Col::well, Col::outline, Col::textDim);
 }
 
 void paintColumn (juce::Graphics& g, const Picture& p)

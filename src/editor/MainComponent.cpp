@@ -11,6 +11,18 @@ MainComponent::MainComponent()
 
     setSize (1024, 715);
 
+    // Set-up and placement in construction order: the order of adding is the z-order.
+    setUpHeader();
+    setUpProgramStrip();
+    setUpProgramSectionPanels();
+    setUpSectionButtons();
+    setUpSongPageFrames();
+    setUpUnitButtons();
+    setUpLivePageFrame();
+    setUpSystemPageFrame();
+    setUpTimbreFrame();
+    setUpStoreTimbrePanelFrame();
+
     currentPage = 2;
     initialiseData();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "controls/ButtonLabel.h"
+#include "controls/CustomComboBox.h"
 #include "controls/CustomLabel.h"
+#include "controls/OSlider.h"
 #include "data/InstrumentData.h"
+#include "editor/layout/FrameLayout.h"
 #include "link/MidiOutputPort.h"
 #include "link/Receiver.h"
 #include "link/SysExProtocol.h"
@@ -65,12 +68,20 @@ public:
 #include "methods/DataMethods.h"
 #include "methods/LinkMethods.h"
 #include "methods/ControlMethods.h"
+#include "methods/FrameMethods.h"
 
     //==============================================================================
     // Members, in declaration (= construction) order.
     // Control groups, from the header to the TIMBRE panels, are inserted here in the member table's order.
 
 #include "members/Header.h"
+#include "members/ProgramFrame.h"
+#include "members/ProgramSections.h"
+#include "members/SongPages.h"
+#include "members/LivePage.h"
+#include "members/SystemPage.h"
+#include "members/TimbreFrame.h"
+#include "members/TimbrePanels.h"
 #include "members/Settings.h"
 #include "members/LinkState.h"
 #include "members/ViewState.h"

@@ -14,7 +14,7 @@ int currentOsc = 0;
 int currentEnvelope = 0;
 int currentLfo = 0;
 int currentUserSequence = 0;
-uint8_t markedSteps[4] {};
+uint8_t markedSteps[4]{};
 int padBank = 0;
 int highlightedProgramPad = 0;
 int highlightedLiveSetPad = 0;
@@ -23,5 +23,5 @@ int currentSongSlot = 0;
 int currentSongPart = 0;
 int selectedZone = 0;
 KeyRange* selectedKeyRange = nullptr; // one of zoneKeyRanges, not owned
-int liveSets[2][24] {};
+int liveSets[2][24]{};
 int mixerOffset = 0;

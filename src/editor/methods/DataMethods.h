@@ -1,6 +1,10 @@
 // Method fragment of MainComponent (included inside the class, public section).
 // Data and display helpers: thin members over the pure functions of src/data.
 
+// Header texts: the instrument's firmware release and model, written without notification.
+void showFirmwareRelease (uint32_t release);
+void showModelName (int id);
+
 // Start state and default data.
 void resetState();
 void initialiseData();

@@ -1,0 +1,3 @@
+// Member fragment of MainComponent (included inside the class): the LIVE page.
+
+juce::ImageComponent livePage;
