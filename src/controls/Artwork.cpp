@@ -1,33 +1,56 @@
 #include "Artwork.h"
 
 #include <ArtworkData.h>
+#include <artgen/Manifest.h>
 
 #include <string_view>
 #include <unordered_map>
 
 namespace
 {
-/** Index of the embedded pictures by id, built once on first use. */
-const std::unordered_map<std::string_view, const ArtworkData::Entry*>& pictureIndex()
+struct IndexEntry
+{
+    const ArtworkData::Entry* data = nullptr;          // the embedded PNG
+    const ArtworkManifest::Picture* picture = nullptr; // its manifest row
+};
+
+/** Index of the pictures by id, built once on first use. */
+const std::unordered_map<std::string_view, IndexEntry>& pictureIndex()
 {
     static const auto index = []
     {
-        std::unordered_map<std::string_view, const ArtworkData::Entry*> byId;
+        std::unordered_map<std::string_view, IndexEntry> byId;
+        for (const auto& picture : ArtworkManifest::pictures)
+            byId[picture.id].picture = &picture;
         for (int i = 0; i < ArtworkData::numEntries; ++i)
-            byId.emplace (ArtworkData::entries[i].id, &ArtworkData::entries[i]);
+            byId[ArtworkData::entries[i].id].data = &ArtworkData::entries[i];
         return byId;
     }();
     return index;
+}
+
+const IndexEntry* findEntry (juce::StringRef id)
+{
+    const auto& index = pictureIndex();
+    const auto found = index.find (std::string_view (id.text.getAddress()));
+    return found == index.end() ? nullptr : &found->second;
 }
 } // namespace
 
 juce::Image Artwork::get (juce::StringRef id)
 {
-    const auto& index = pictureIndex();
-    const auto found = index.find (std::string_view (id.text.getAddress()));
-    if (found == index.end())
+    const auto* entry = findEntry (id);
+    if (entry == nullptr || entry->data == nullptr)
         return {};
 
     // The cache keys a picture by its data address: every control that shows it shares one decoded copy.
-    return juce::ImageCache::getFromMemory (found->second->data, found->second->size);
+    return juce::ImageCache::getFromMemory (entry->data->data, entry->data->size);
+}
+
+juce::Rectangle<int> Artwork::bounds (juce::StringRef id)
+{
+    const auto* entry = findEntry (id);
+    if (entry == nullptr || entry->picture == nullptr)
+        return {};
+    return {entry->picture->width, entry->picture->height};
 }

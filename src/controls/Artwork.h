@@ -7,4 +7,7 @@
 namespace Artwork
 {
 juce::Image get (juce::StringRef id);
-}
+
+/** The picture's size as the manifest gives it, at (0, 0), without decoding it; empty for an unknown id. */
+juce::Rectangle<int> bounds (juce::StringRef id);
+} // namespace Artwork

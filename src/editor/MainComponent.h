@@ -4,6 +4,7 @@
 #include "controls/CustomComboBox.h"
 #include "controls/CustomLabel.h"
 #include "controls/OSlider.h"
+#include "controls/PictureBinder.h"
 #include "data/InstrumentData.h"
 #include "editor/layout/FrameLayout.h"
 #include "link/MidiOutputPort.h"
@@ -86,6 +87,7 @@ public:
 #include "members/LinkState.h"
 #include "members/ViewState.h"
 #include "members/DataBlocks.h"
+#include "members/Pictures.h"
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

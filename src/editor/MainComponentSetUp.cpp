@@ -43,11 +43,10 @@ const char* const effectTypeRootNames[] = {"Tremolo", "Chorus", "Flanger", "Phas
 void MainComponent::setUpImageButton (juce::ImageButton& button, const ImageButtonRecipe& recipe,
                                       juce::Point<int> position, juce::Component& parent)
 {
-    const auto normal = Artwork::get (recipe.normalPicture);
-    const auto over = Artwork::get (recipe.overPicture);
-    const auto down = Artwork::get (recipe.downPicture);
-    button.setImages (true, false, false, normal, 1.0f, juce::Colours::transparentBlack, over, 1.0f,
-                      juce::Colours::transparentBlack, down, 1.0f, juce::Colours::transparentBlack, 0.0f);
+    // The button has its normal picture's size at once; the pictures come when it is first on screen.
+    const auto size = Artwork::bounds (recipe.normalPicture);
+    if (! size.isEmpty())
+        button.setSize (size.getWidth(), size.getHeight());
     button.setTopLeftPosition (position);
     button.setClickingTogglesState (recipe.togglesOnClick);
     button.setTriggeredOnMouseDown (recipe.triggeredOnMouseDown);
@@ -55,6 +54,7 @@ void MainComponent::setUpImageButton (juce::ImageButton& button, const ImageButt
     button.addListener (this); // a listener already present is not added again
     button.setWantsKeyboardFocus (recipe.wantsKeyboardFocus);
     addToParent (button, parent, recipe.visible);
+    pictureBinder.assignButtonPictures (button, recipe.normalPicture, recipe.overPicture, recipe.downPicture);
 }
 
 void MainComponent::setUpTabButton (juce::ImageButton& button, int x, int, const char* normalPicture,
@@ -125,7 +125,7 @@ void MainComponent::setUpOnOffButton (juce::ImageButton& button, int x, int y, j
 void MainComponent::setFramePicture (juce::ImageComponent& component, const char* picture, FrameLayout::Bounds bounds)
 {
     component.setBounds (toRectangle (bounds));
-    component.setImage (Artwork::get (picture), juce::RectanglePlacement (centredTop));
+    pictureBinder.assignPicture (component, picture, juce::RectanglePlacement (centredTop));
 }
 
 void MainComponent::setUpPagePanel (juce::ImageComponent* panel, const char* picture)
@@ -140,7 +140,7 @@ void MainComponent::setUpPagePanel (juce::ImageComponent* panel, const char* pic
 void MainComponent::setPanelImage (juce::ImageComponent& content, const char* picture, int height)
 {
     content.setBounds (0, 0, FrameLayout::contentWidth, height);
-    content.setImage (Artwork::get (picture), juce::RectanglePlacement (leftTop));
+    pictureBinder.assignPicture (content, picture, juce::RectanglePlacement (leftTop));
 }
 
 void MainComponent::setUpSectionViewport (juce::Viewport& viewport, juce::Component& content, juce::Component& panel)

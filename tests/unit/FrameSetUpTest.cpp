@@ -113,8 +113,12 @@ TEST_F (FrameSetUp, ADownPictureSmallerThanTheNormalOneKeepsTheNormalSize)
         button,
         {"synth.preset.save.normal", "synth.preset.save.normal", "synth.preset.save.down", false, true, 0, true, true},
         {5, 6}, parent);
-    EXPECT_EQ (button.getBounds(), juce::Rectangle<int> (5, 6, 85, 40));
+    EXPECT_EQ (button.getBounds(), juce::Rectangle<int> (5, 6, 85, 40)); // before any picture is decoded
+    EXPECT_TRUE (editor->pictureBinder.isPending (button));
+
+    editor->pictureBinder.bindAll();
     EXPECT_EQ (button.getDownImage().getWidth(), 83);
+    EXPECT_EQ (button.getBounds(), juce::Rectangle<int> (5, 6, 85, 40));
 }
 
 TEST_F (FrameSetUp, EffectTypeIdsAreThePanelIndexPlusOne)

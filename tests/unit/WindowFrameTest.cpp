@@ -202,6 +202,7 @@ TEST_F (WindowFrame, TheEditorHoldsNoOtherTopLevelChildAndShowsOnlyTheHeader)
 TEST_F (WindowFrame, EachContentSitsInItsViewportAtFullWidthAndItsOwnHeight)
 {
     auto& e = *editor;
+    e.pictureBinder.bindAll(); // the pictures as they are once shown (the editor is not on screen here)
     const struct
     {
         juce::Viewport& viewport;
@@ -350,6 +351,7 @@ TEST_F (WindowFrame, HeaderTextsStartEmptyAndShowReleaseAndModel)
 TEST_F (WindowFrame, PicturesShowAtTheirNaturalSize)
 {
     auto& e = *editor;
+    e.pictureBinder.bindAll(); // the pictures as they are once shown (the editor is not on screen here)
     EXPECT_EQ (e.connectionLed.getImage().getBounds(), juce::Rectangle<int> (0, 0, 35, 18));
     EXPECT_EQ (e.headerImage.getImage().getWidth(), 1024);
     EXPECT_EQ (e.songListPanel.getImage().getHeight(), 638); // one row lies outside the 637-high panel

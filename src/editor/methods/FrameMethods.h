@@ -1,7 +1,8 @@
 // Method fragment of MainComponent (included inside the class, public section).
 // Set-up routines of the recurring frame pieces, each a thin preset over one shared recipe (image button,
 // value entry, combo box), and the constructor's layout steps, one per page group.
-// Pictures are given by their artwork id.
+// Pictures are given by their artwork id; these recipes hand them to pictureBinder, which decodes and assigns
+// each one when its control is first on screen. Any other picture assignment goes through pictureBinder too.
 
 /** What an image button routine sets: its three state pictures and its flags. */
 struct ImageButtonRecipe
@@ -16,8 +17,8 @@ struct ImageButtonRecipe
     bool visible; // false: added hidden
 };
 
-/** The shared image-button recipe: pictures at their natural size, whole rectangle clickable, top-left
-    corner at position, the recipe's flags, the editor as listener (once), added to the parent. */
+/** The shared image-button recipe: the normal picture's size (from the manifest), whole rectangle
+    clickable, top-left corner at position, the recipe's flags, the editor as listener (once), added to the parent. */
 void setUpImageButton (juce::ImageButton& button, const ImageButtonRecipe& recipe, juce::Point<int> position,
                        juce::Component& parent);
 
@@ -37,8 +38,8 @@ void setUpOnOffButton (juce::ImageButton& button, int x, int y, juce::Component&
 
 // Panels, contents and viewports.
 void setUpPagePanel (juce::ImageComponent* panel, const char* picture);
-static void setPanelImage (juce::ImageComponent& content, const char* picture, int height);
-static void setFramePicture (juce::ImageComponent& component, const char* picture, FrameLayout::Bounds bounds);
+void setPanelImage (juce::ImageComponent& content, const char* picture, int height);
+void setFramePicture (juce::ImageComponent& component, const char* picture, FrameLayout::Bounds bounds);
 void setUpSectionViewport (juce::Viewport& viewport, juce::Component& content, juce::Component& panel);
 void setUpVolumeSlider (OSlider& slider, int x, int y, juce::Component& panel);
 void setUpConfirmPanelFrame (juce::ImageComponent& panel, const char* picture);
