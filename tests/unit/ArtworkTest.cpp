@@ -56,6 +56,7 @@ TEST (Artwork, EveryPictureDecodesWithTheManifestSizeAndAlpha)
         EXPECT_EQ (image.getWidth(), picture.width) << picture.id;
         EXPECT_EQ (image.getHeight(), picture.height) << picture.id;
         EXPECT_EQ (image.hasAlphaChannel(), picture.alpha) << picture.id;
+        EXPECT_EQ (Artwork::bounds (picture.id), image.getBounds()) << picture.id; // known before decoding
     }
 }
 

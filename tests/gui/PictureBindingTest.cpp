@@ -1,0 +1,118 @@
+// The editor's pictures on a window: decoded when their frame is first on screen, at once (before the
+// next paint) when a hidden frame is made visible, and never over a picture set directly.
+#include "controls/Artwork.h"
+#include "editor/MainComponent.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+class PictureBinding : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<juce::DocumentWindow> ("Pictures", juce::Colours::black, 0);
+        window->setUsingNativeTitleBar (true);
+        window->setContentNonOwned (&editor, true);
+    }
+
+    void TearDown() override
+    {
+        window->clearContentComponent();
+        window.reset();
+    }
+
+    static bool isBound (const juce::ImageComponent& c, const char* id)
+    {
+        return c.getImage().isValid() && c.getImage().getBounds() == Artwork::bounds (id);
+    }
+
+    MainComponent editor;
+    std::unique_ptr<juce::DocumentWindow> window;
+};
+} // namespace
+
+TEST_F (PictureBinding, ShowingTheWindowBindsTheHeaderOnly)
+{
+    EXPECT_TRUE (editor.headerImage.getImage().isNull());
+    EXPECT_TRUE (editor.pictureBinder.isPending (editor.liveTabButton));
+
+    window->setVisible (true);
+    ASSERT_TRUE (editor.isShowing());
+
+    EXPECT_TRUE (isBound (editor.headerImage, "header.background"));
+    EXPECT_TRUE (isBound (editor.connectionLed, "indicator.off"));
+    for (auto* tab : {&editor.liveTabButton, &editor.programTabButton, &editor.connectButton})
+    {
+        EXPECT_TRUE (tab->getNormalImage().isValid());
+        EXPECT_TRUE (tab->getOverImage().isValid());
+        EXPECT_TRUE (tab->getDownImage().isValid());
+    }
+    EXPECT_EQ (editor.liveTabButton.getBounds(), juce::Rectangle<int> (242, 0, 104, 78));
+
+    // Every frame below the header is hidden at start, and so still without its pictures.
+    for (auto* hidden : {&editor.programStrip, &editor.sectionColumn, &editor.synthPanel, &editor.synthContent,
+                         &editor.livePage, &editor.systemPage, &editor.storeTimbrePanel})
+        EXPECT_TRUE (hidden->getImage().isNull());
+    EXPECT_TRUE (editor.sectionButtons[0].getNormalImage().isNull());
+    EXPECT_TRUE (editor.sectionEnableButtons[5].getNormalImage().isNull());
+}
+
+TEST_F (PictureBinding, AHiddenFrameHasItsPicturesAsSoonAsItIsMadeVisible)
+{
+    window->setVisible (true);
+    ASSERT_TRUE (editor.synthPanel.getImage().isNull());
+
+    // No message loop runs between: the pictures are there before the frame is next painted.
+    editor.synthPanel.setVisible (true);
+    EXPECT_TRUE (isBound (editor.synthPanel, "panel.synth"));
+    EXPECT_EQ (editor.synthPanel.getImage().getBounds(), juce::Rectangle<int> (0, 0, 890, 566));
+    EXPECT_TRUE (isBound (editor.synthContent, "content.synth")); // inside the panel's viewport
+    EXPECT_TRUE (editor.sectionEnableButtons[5].getDownImage().isValid());
+    EXPECT_TRUE (editor.ePianoPanel.getImage().isNull()); // the other panels stay as they were
+
+    // The column: its visible buttons are bound, the hidden sound-section buttons and their lamps not yet.
+    editor.sectionColumn.setVisible (true);
+    EXPECT_TRUE (isBound (editor.sectionColumn, "column"));
+    EXPECT_TRUE (editor.sectionButtons[0].getNormalImage().isValid());
+    EXPECT_TRUE (editor.sectionLeds[8].getNormalImage().isValid());
+    EXPECT_TRUE (editor.sectionButtons[2].getNormalImage().isNull());
+    EXPECT_TRUE (editor.sectionLeds[0].getNormalImage().isNull());
+
+    editor.sectionButtons[2].setVisible (true);
+    EXPECT_TRUE (editor.sectionButtons[2].getNormalImage().isValid());
+    EXPECT_TRUE (editor.sectionLeds[0].getDownImage().isValid());
+    EXPECT_EQ (editor.sectionButtons[2].getBounds(), juce::Rectangle<int> (4, 228, 132, 46));
+
+    // Hiding and showing again keeps the pictures.
+    editor.synthPanel.setVisible (false);
+    editor.synthPanel.setVisible (true);
+    EXPECT_TRUE (isBound (editor.synthPanel, "panel.synth"));
+}
+
+TEST_F (PictureBinding, AnEditorPutIntoAShownWindowBindsWhatItShows)
+{
+    window->clearContentComponent();
+    window->setVisible (true);
+    ASSERT_TRUE (editor.headerImage.getImage().isNull());
+
+    window->setContentNonOwned (&editor, true);
+    EXPECT_TRUE (isBound (editor.headerImage, "header.background"));
+    EXPECT_TRUE (editor.connectButton.getNormalImage().isValid());
+    EXPECT_TRUE (editor.programStrip.getImage().isNull());
+}
+
+TEST_F (PictureBinding, APictureSetDirectlyIsNeverOverwrittenByAPendingOne)
+{
+    // The indicator lit before the window shows: the pending unlit picture must not come back.
+    editor.connectionLed.setImage (Artwork::get ("indicator.on"));
+    window->setVisible (true);
+    EXPECT_EQ (editor.connectionLed.getImage().getPixelData(), Artwork::get ("indicator.on").getPixelData());
+
+    // Through the recipe on screen: at once.
+    editor.setFramePicture (editor.connectionLed, "indicator.off", FrameLayout::connectionLedBounds);
+    EXPECT_EQ (editor.connectionLed.getImage().getPixelData(), Artwork::get ("indicator.off").getPixelData());
+}
