@@ -3,6 +3,10 @@
 // In-process: constructing the main window with the editor as content (every control and all artwork,
 // the image cache emptied between runs so each run decodes the pictures again) against the same window
 // with an empty 1024 x 715 component as content.
+// In-process, shown: the same with the window put on screen (needs a display): the pictures of what the
+// window shows at start are decoded then; the hidden frames' pictures wait until they are first shown.
+// First show: the latency a page or panel switch adds the first time a hidden frame is shown, i.e.
+// making it visible with its pictures decoded then (the editor already on screen, the cache emptied).
 // Whole process: this program started again in a child process that initialises JUCE, installs the
 // look-and-feel, builds the window with the chosen content, shows it when a display is there and exits;
 // measured are the wall time from spawn to exit and the child's peak resident memory (VmHWM of its own
@@ -64,13 +68,19 @@ std::unique_ptr<juce::DocumentWindow> makeWindow (Content content, bool show)
 
 juce::JUCEApplicationBase* noApplication() { return nullptr; }
 
+bool hasDisplay() { return std::getenv ("DISPLAY") != nullptr; }
+
+/** Lets the message loop take the window system's events: left in the queue they pile up over the
+    iterations, and each window's destruction scans all of them. */
+void drainWindowEvents() { juce::MessageManager::getInstance()->runDispatchLoopUntil (5); }
+
 /** The child process: start, build, show, quit. */
 int runChild (Content content)
 {
     juce::ScopedJuceInitialiser_GUI juce;
     AppLookAndFeel::installAsDefault();
     {
-        const bool show = std::getenv ("DISPLAY") != nullptr;
+        const bool show = hasDisplay();
         auto window = makeWindow (content, show);
         if (show)
             juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
@@ -130,14 +140,21 @@ ChildRun spawnChild (const char* mode)
     return run;
 }
 
-void constructWindow (benchmark::State& state, Content content, bool decodeArtwork)
+void constructWindow (benchmark::State& state, Content content, bool decodeArtwork, bool show = false)
 {
+    if (show && ! hasDisplay())
+    {
+        state.SkipWithError ("no display");
+        return;
+    }
     for (auto _ : state)
     {
-        auto window = makeWindow (content, false);
+        auto window = makeWindow (content, show);
         benchmark::DoNotOptimize (window.get());
         state.PauseTiming();
         window.reset();
+        if (show)
+            drainWindowEvents();
         if (decodeArtwork)
             juce::ImageCache::releaseUnusedImages(); // the next run decodes every picture again
         state.ResumeTiming();
@@ -168,6 +185,50 @@ void BM_ConstructEditorWindowDecodedArtwork (benchmark::State& state)
 {
     constructWindow (state, Content::editor, false);
 }
+void BM_ConstructAndShowEmptyWindow (benchmark::State& state) { constructWindow (state, Content::empty, true, true); }
+void BM_ConstructAndShowEditorWindow (benchmark::State& state) { constructWindow (state, Content::editor, true, true); }
+
+/** Hidden frames as a page or panel switch first shows them. */
+struct FrameToShow
+{
+    const char* name;
+    juce::Component& (*frame) (MainComponent&);
+};
+
+const FrameToShow framesToShow[] = {
+    {"SYNTH-8 panel with its content", [] (MainComponent& e) -> juce::Component& { return e.synthPanel; }},
+    {"COMMON panel", [] (MainComponent& e) -> juce::Component& { return e.commonPanel; }},
+    {"PROGRAM strip", [] (MainComponent& e) -> juce::Component& { return e.programStrip; }},
+    {"section column", [] (MainComponent& e) -> juce::Component& { return e.sectionColumn; }},
+    {"LIVE page", [] (MainComponent& e) -> juce::Component& { return e.livePage; }},
+};
+
+void BM_FirstShowOfHiddenFrame (benchmark::State& state)
+{
+    if (! hasDisplay())
+    {
+        state.SkipWithError ("no display");
+        return;
+    }
+    const auto& row = framesToShow[state.range (0)];
+    state.SetLabel (row.name);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        juce::ImageCache::releaseUnusedImages();
+        auto window = makeWindow (Content::editor, true);
+        auto& frame = row.frame (*dynamic_cast<MainComponent*> (window->getContentComponent()));
+        state.ResumeTiming();
+
+        frame.setVisible (true);
+
+        state.PauseTiming();
+        window.reset();
+        drainWindowEvents();
+        state.ResumeTiming();
+    }
+}
+
 void BM_StartEmptyWindowProgram (benchmark::State& state) { startProcess (state, "empty"); }
 void BM_StartEditorProgram (benchmark::State& state) { startProcess (state, "editor"); }
 } // namespace
@@ -175,6 +236,13 @@ void BM_StartEditorProgram (benchmark::State& state) { startProcess (state, "edi
 BENCHMARK (BM_ConstructEmptyWindow)->Unit (benchmark::kMicrosecond);
 BENCHMARK (BM_ConstructEditorWindow)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_ConstructEditorWindowDecodedArtwork)->Unit (benchmark::kMillisecond);
+// Shown windows: a fixed count, as each destroyed window makes the X library scan the events still queued.
+BENCHMARK (BM_ConstructAndShowEmptyWindow)->Unit (benchmark::kMillisecond)->Iterations (20);
+BENCHMARK (BM_ConstructAndShowEditorWindow)->Unit (benchmark::kMillisecond)->Iterations (20);
+BENCHMARK (BM_FirstShowOfHiddenFrame)
+    ->DenseRange (0, (int) std::size (framesToShow) - 1)
+    ->Unit (benchmark::kMillisecond)
+    ->Iterations (20);
 BENCHMARK (BM_StartEmptyWindowProgram)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (20);
 BENCHMARK (BM_StartEditorProgram)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (20);
 

@@ -25,6 +25,19 @@ protected:
         window.reset();
     }
 
+    static bool samePixels (const juce::Image& a, const juce::Image& b)
+    {
+        if (a.getBounds() != b.getBounds())
+            return false;
+        const juce::Image::BitmapData da (a, juce::Image::BitmapData::readOnly);
+        const juce::Image::BitmapData db (b, juce::Image::BitmapData::readOnly);
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+                if (da.getPixelColour (x, y) != db.getPixelColour (x, y))
+                    return false;
+        return true;
+    }
+
     static bool isBound (const juce::ImageComponent& c, const char* id)
     {
         return c.getImage().isValid() && c.getImage().getBounds() == Artwork::bounds (id);
@@ -115,4 +128,20 @@ TEST_F (PictureBinding, APictureSetDirectlyIsNeverOverwrittenByAPendingOne)
     // Through the recipe on screen: at once.
     editor.setFramePicture (editor.connectionLed, "indicator.off", FrameLayout::connectionLedBounds);
     EXPECT_EQ (editor.connectionLed.getImage().getPixelData(), Artwork::get ("indicator.off").getPixelData());
+}
+
+TEST_F (PictureBinding, WhatShowsLooksAsIfEveryPictureHadBeenSetAtConstruction)
+{
+    window->setVisible (true);
+    editor.synthPanel.setVisible (true);
+
+    MainComponent eager; // off screen, every picture assigned up front
+    eager.pictureBinder.bindAll();
+    eager.synthPanel.setVisible (true);
+
+    const juce::Rectangle<int> header (0, 0, 1024, 78);
+    EXPECT_TRUE (samePixels (editor.createComponentSnapshot (header), eager.createComponentSnapshot (header)));
+    const auto panel = editor.synthPanel.getLocalBounds();
+    EXPECT_TRUE (samePixels (editor.synthPanel.createComponentSnapshot (panel),
+                             eager.synthPanel.createComponentSnapshot (panel)));
 }
