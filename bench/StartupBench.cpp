@@ -142,7 +142,7 @@ ChildRun spawnChild (const char* mode)
 
 void constructWindow (benchmark::State& state, Content content, bool decodeArtwork, bool show = false)
 {
-    if (show && ! hasDisplay())
+    if (show && !hasDisplay())
     {
         state.SkipWithError ("no display");
         return;
@@ -205,7 +205,7 @@ const FrameToShow framesToShow[] = {
 
 void BM_FirstShowOfHiddenFrame (benchmark::State& state)
 {
-    if (! hasDisplay())
+    if (!hasDisplay())
     {
         state.SkipWithError ("no display");
         return;
@@ -240,7 +240,7 @@ BENCHMARK (BM_ConstructEditorWindowDecodedArtwork)->Unit (benchmark::kMillisecon
 BENCHMARK (BM_ConstructAndShowEmptyWindow)->Unit (benchmark::kMillisecond)->Iterations (20);
 BENCHMARK (BM_ConstructAndShowEditorWindow)->Unit (benchmark::kMillisecond)->Iterations (20);
 BENCHMARK (BM_FirstShowOfHiddenFrame)
-    ->DenseRange (0, (int) std::size (framesToShow) - 1)
+    ->DenseRange (0, (int)std::size (framesToShow) - 1)
     ->Unit (benchmark::kMillisecond)
     ->Iterations (20);
 BENCHMARK (BM_StartEmptyWindowProgram)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (20);

@@ -90,13 +90,13 @@ void PictureBinder::bind (juce::Component& component)
     const auto assignment = std::move (found->second);
     pending.erase (found);
     // A picture set directly since the assignment was recorded is the newer one.
-    if (! hasPicture (assignment))
+    if (!hasPicture (assignment))
         perform (assignment);
 }
 
 void PictureBinder::bindShowingWithin (juce::Component& ancestor)
 {
-    if (pending.empty() || ! ancestor.isShowing())
+    if (pending.empty() || !ancestor.isShowing())
         return;
 
     std::vector<juce::Component*> showing;
@@ -156,7 +156,7 @@ void PictureBinder::watchWithAncestors (juce::Component& component)
 
 void PictureBinder::stopWatchingIfIdle()
 {
-    if (! pending.empty())
+    if (!pending.empty())
         return;
 
     for (auto* component : watched)

@@ -45,7 +45,7 @@ public:
     void bindAll();
 
     bool isPending (const juce::Component& component) const;
-    int getNumPending() const { return (int) pending.size(); }
+    int getNumPending() const { return (int)pending.size(); }
 
 private:
     /** One pending assignment: an image component's picture or an image button's three pictures. */

@@ -45,7 +45,7 @@ void MainComponent::setUpImageButton (juce::ImageButton& button, const ImageButt
 {
     // The button has its normal picture's size at once; the pictures come when it is first on screen.
     const auto size = Artwork::bounds (recipe.normalPicture);
-    if (! size.isEmpty())
+    if (!size.isEmpty())
         button.setSize (size.getWidth(), size.getHeight());
     button.setTopLeftPosition (position);
     button.setClickingTogglesState (recipe.togglesOnClick);

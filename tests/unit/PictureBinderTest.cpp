@@ -1,7 +1,7 @@
 // Deferred picture assignments off screen: what stays pending, which assignment wins, and components or
 // binders that go first. (Binding on show needs a window: tests/gui/PictureBindingTest.cpp.)
-#include "controls/Artwork.h"
 #include "controls/PictureBinder.h"
+#include "controls/Artwork.h"
 
 #include <gtest/gtest.h>
 
