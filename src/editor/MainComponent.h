@@ -1,9 +1,11 @@
 #pragma once
 
+#include "controls/AlertBackend.h"
 #include "controls/ButtonLabel.h"
 #include "controls/CustomLabel.h"
 #include "data/InstrumentData.h"
 #include "link/MidiOutputPort.h"
+#include "link/MidiPorts.h"
 #include "link/Receiver.h"
 #include "link/SysExProtocol.h"
 
@@ -12,6 +14,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
