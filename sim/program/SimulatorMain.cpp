@@ -136,6 +136,11 @@ int main (int argc, char** argv)
         else if (arg == "--late-ack") faults.lateDumpAcknowledgement = true;
         else if (arg == "--stop-keepalive") faults.ignoreKeepAlive = true;
         else if (arg == "--noisy") faults.noisyDump = true;
+        else if (arg == "--help")
+        {
+            usage ("The simulated instrument on virtual ALSA MIDI ports.");
+            return 0;
+        }
         else return usage ("unknown or incomplete option: " + arg);
     }
 
