@@ -396,13 +396,17 @@ TEST_F (ConnectionTest, CancelStopsTheSearchButALateAcknowledgementStillConnects
     EXPECT_EQ (ports->outputsOpened, 2);
 }
 
-TEST_F (ConnectionTest, CancelledAfterTheDumpEndedDoesNothingMore)
+TEST_F (ConnectionTest, CancelArrivingAfterTheDumpClosedTheBoxDoesNothing)
 {
-    // The user's Cancel reaches the box only after the program closed it: the callback finds no box.
+    // Cancel is pressed just as the dump ends: the end of the dump closes the box before the box's
+    // callback runs, so the callback finds no box and the link stays connected.
     clickConnect (true);
-    alerts->windows.front()->end (2); // pressed; its callback waits in the message loop
-    wire.pump();
+    wire.pump();                       // the whole dump waits in the message queue
+    alerts->windows.front()->end (2); // pressed; its callback waits behind the dump
     deliverPostedMessages();
+
+    EXPECT_EQ (log.lines, juce::StringArray { "messageBoxCallback: exit with result = 2" });
+    EXPECT_EQ (editor.alertWindow, nullptr);
 
     EXPECT_TRUE (editor.connected.load());
     EXPECT_TRUE (editor.connectButton.getToggleState());
@@ -554,8 +558,12 @@ TEST_F (ConnectionTest, MessageAndCloseWithoutAWindowDoNothing)
     editor.closeAlert();
     EXPECT_TRUE (alerts->windows.empty());
 
-    editor.searchBoxClosed (2); // no box: the tab and the timers are left alone
-    EXPECT_TRUE (ledUnlit() || editor.connectionLed.getImage().isNull());
+    // A Cancel whose box is already gone leaves the tab and the time-out alone.
+    editor.connectButton.setToggleState (true, juce::dontSendNotification);
+    editor.startTimer (MainComponent::replyTimeoutTimer, 4000);
+    editor.searchBoxClosed (2);
+    EXPECT_TRUE (editor.connectButton.getToggleState());
+    EXPECT_TRUE (timerRunning (MainComponent::replyTimeoutTimer));
 }
 
 TEST_F (ConnectionTest, AFailureAlertReplacesTheSearchBoxWhoseCallbackThenDoesNothing)
