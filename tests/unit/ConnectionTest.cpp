@@ -615,3 +615,17 @@ TEST_F (ConnectionTest, AnUnrequestedEndOfDumpKeepsTheTimbresAsTheyAre)
     EXPECT_EQ (std::memcmp (&timbres, &editor.data.timbres[3], sizeof (timbres)), 0) << "step codes not mapped twice";
     EXPECT_TRUE (editor.connected.load());
 }
+
+TEST (SystemMidiPorts, IndexesOutsideTheDeviceListsOpenNothing)
+{
+    struct Silent final : juce::MidiInputCallback
+    {
+        void handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage&) override {}
+    } callback;
+
+    DeviceMidiPorts system;
+    for (const int index : { -1, system.inputNames().size(), 1000 })
+        EXPECT_EQ (system.openInput (index, callback), nullptr) << index;
+    for (const int index : { -1, system.outputNames().size(), 1000 })
+        EXPECT_EQ (system.openOutput (index), nullptr) << index;
+}
