@@ -53,14 +53,3 @@ void completeConnect (benchmark::State& state)
 } // namespace
 
 BENCHMARK (completeConnect)->Unit (benchmark::kMillisecond)->UseRealTime()->Repetitions (7)->ReportAggregatesOnly (true);
-
-int main (int argc, char** argv)
-{
-    juce::ScopedJuceInitialiser_GUI juce;
-    benchmark::Initialize (&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments (argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
