@@ -76,14 +76,3 @@ void receiverStoresOnly (benchmark::State& state)
 
 BENCHMARK (receiveCompleteDump)->Unit (benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK (receiverStoresOnly)->Unit (benchmark::kMicrosecond);
-
-int main (int argc, char** argv)
-{
-    juce::ScopedJuceInitialiser_GUI juce;
-    benchmark::Initialize (&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments (argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -172,6 +172,11 @@ void SimulatedInstrument::handle (const uint8_t* bytes, int size)
             else
                 dumpDelivered = true;
             ++dumpsSent;
+            if (faults.lateDumpAcknowledgement && dumpDelivered && ! faults.silent)
+            {
+                heldReplies.push_back (dump.back());
+                dump.pop_back();
+            }
             replyAll (dump);
             return;
         }

@@ -32,6 +32,7 @@ public:
         int dumpMessageLimit = -1;    // the dump stops after this many messages, without its acknowledgement
         bool ignoreKeepAlive = false; // pings after a complete dump get no answer
         bool noisyDump = false;       // the dump carries foreign and malformed messages the editor must ignore
+        bool lateDumpAcknowledgement = false; // the dump's closing acknowledgement waits for releaseHeldReplies
     };
 
     explicit SimulatedInstrument (ReplyCallback replyCallback);

@@ -32,9 +32,20 @@ namespace
     };
 } // namespace
 
-SimulatedWire::SimulatedWire (juce::MidiInputCallback& editorInput)
-    : instrument ([this] (const SysExMessage& message) { toEditor.push_back (message); }), editor (editorInput)
+SimulatedWire::SimulatedWire (juce::MidiInputCallback& editorInput) : SimulatedWire()
 {
+    editor = &editorInput;
+}
+
+SimulatedWire::SimulatedWire()
+    : instrument ([this] (const SysExMessage& message) { toEditor.push_back (message); })
+{
+}
+
+void SimulatedWire::connectEditorInput (juce::MidiInputCallback* input)
+{
+    const std::lock_guard<std::mutex> lock (editorLock);
+    editor = input;
 }
 
 std::unique_ptr<MidiOutputPort> SimulatedWire::openEditorOutput()
@@ -69,7 +80,9 @@ int SimulatedWire::pump()
 
         message = std::move (toEditor.front());
         toEditor.pop_front();
-        editor.handleIncomingMidiMessage (nullptr, juce::MidiMessage (message.data(), (int) message.size()));
+        const std::lock_guard<std::mutex> lock (editorLock);
+        if (editor != nullptr)
+            editor->handleIncomingMidiMessage (nullptr, juce::MidiMessage (message.data(), (int) message.size()));
         ++carried;
     }
 }

@@ -1,5 +1,7 @@
 #include "CustomAlertWindow.h"
 
+#include "AlertBackend.h"
+
 juce::Font AWLookAndFeel::getTextButtonFont (juce::TextButton&, int)
 {
     return alertFont.withHeight ((float) (alertFont.getHeight() * 0.8));
@@ -32,3 +34,9 @@ CustomAlertWindow::CustomAlertWindow (const juce::String& title, const juce::Str
 }
 
 CustomAlertWindow::~CustomAlertWindow() { setLookAndFeel (nullptr); }
+
+void CustomAlertWindow::userTriedToCloseWindow()
+{
+    if (getNumButtons() > 0)
+        exitModalState (kestova::alertNotAnswered);
+}

@@ -31,6 +31,10 @@ public:
 
     AWLookAndFeel& getAlertLookAndFeel() noexcept { return *lookAndFeel; }
 
+    /** A close request from the system ends a window that has buttons without an answer
+        (kestova::alertNotAnswered), so that closing a question is never taken for one of its buttons. */
+    void userTriedToCloseWindow() override;
+
 private:
     std::unique_ptr<AWLookAndFeel> lookAndFeel;
 

@@ -29,13 +29,22 @@ MainComponent::MainComponent()
 
 MainComponent::~MainComponent()
 {
-    // The input goes first so that no MIDI callback can reach a member being destroyed.
+    // A search box still shown ends without reaching this editor again. The input goes first so that no
+    // MIDI callback can reach a member being destroyed.
+    closeAlert();
     midiInput.reset();
     setMidiOutput (nullptr);
 }
 
-void MainComponent::buttonClicked (juce::Button*) {}
+void MainComponent::buttonClicked (juce::Button* button)
+{
+    if (button == &connectButton)
+    {
+        setConnected (false);
+        connectToDevice (connectButton.getToggleState());
+    }
+}
+
 void MainComponent::comboBoxChanged (juce::ComboBox*) {}
 void MainComponent::sliderValueChanged (juce::Slider*) {}
 void MainComponent::labelTextChanged (juce::Label*) {}
-void MainComponent::timerCallback (int) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/AlertBackend.h"
 #include "controls/ButtonLabel.h"
 #include "controls/CustomComboBox.h"
 #include "controls/CustomLabel.h"
@@ -8,6 +9,7 @@
 #include "data/InstrumentData.h"
 #include "editor/layout/FrameLayout.h"
 #include "link/MidiOutputPort.h"
+#include "link/MidiPorts.h"
 #include "link/Receiver.h"
 #include "link/SysExProtocol.h"
 
@@ -16,6 +18,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>

@@ -138,14 +138,18 @@ void MainComponent::handleDumpComplete()
     currentSongBank = (int) ackValue;
     currentSongSlot = (int) deviceSongSlot;
     currentSongPart = (int) deviceSongPart;
-    pendingOperation = (uint8_t) PendingOperation::none;
-}
 
-void MainComponent::handleVersionMismatch (int)
-{
-    // The instrument cannot be worked with: the link is closed; the search box stays open.
-    connected = false;
-    stopTimer (replyTimeoutTimer);
-    midiInput.reset();
-    setMidiOutput (nullptr);
+    // The timbres arrive as raw values and are turned into step codes once per dump: an end of the dump
+    // that no dump request awaits (the instrument may send one at any time) must not map the codes again.
+    if (pendingOperation == (uint8_t) PendingOperation::awaitingDump)
+        quantiseTimbreValues();
+    pendingOperation = (uint8_t) PendingOperation::none;
+
+    // A dump whose end arrives after the link was closed (a failure already reported, the tab switched off)
+    // keeps its data but connects nothing.
+    if (midiInput == nullptr || ! isOutputOpen())
+        return;
+
+    setConnected (true);
+    closeAlert();
 }

@@ -3,6 +3,7 @@
 #include "LinkTestSupport.h"
 #include "SimulatedWire.h"
 #include "editor/MainComponent.h"
+#include "data/TimbreDecode.h"
 #include "link/MessageBuilders.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,14 @@ void expectSameData (const InstrumentData& editor, const InstrumentData& instrum
     EXPECT_TRUE (sameBytes (editor.sectionOrder, instrument.sectionOrder));
     EXPECT_TRUE (sameBytes (editor.moduleVersions, instrument.moduleVersions));
     EXPECT_EQ (editor.programNames, instrument.programNames);
+}
+
+/** The instrument's data as the editor keeps it after a complete dump: timbre voicing bytes as step codes. */
+InstrumentData afterDump (const InstrumentData& instrument)
+{
+    auto data = instrument;
+    quantiseTimbreValues (data);
+    return data;
 }
 
 struct EditorLinkTest : ::testing::Test
@@ -64,7 +73,7 @@ TEST_F (EditorLinkTest, CompleteDumpLeavesTheEditorsDataEqualToTheInstruments)
     EXPECT_FALSE (editor.isTimerRunning (MainComponent::replyTimeoutTimer));
     deliverPostedMessages();
 
-    expectSameData (editor.data, instrument.state);
+    expectSameData (editor.data, afterDump (instrument.state));
     EXPECT_EQ (editor.data.editProgram.get (28), 200); // the program's eight-bit bytes came through packed
     EXPECT_EQ (editor.currentProgram, 37);
     EXPECT_EQ (editor.firmwareRelease.load(), 120);
@@ -88,7 +97,7 @@ TEST_F (EditorLinkTest, ForeignAndMalformedMessagesInTheDumpChangeNothing)
     startHandshake();
     wire.pump();
     deliverPostedMessages();
-    expectSameData (editor.data, instrument.state);
+    expectSameData (editor.data, afterDump (instrument.state));
 }
 
 TEST_F (EditorLinkTest, StoresWaitForTheMessageThreadAndFollowArrivalOrder)
@@ -178,7 +187,7 @@ TEST_F (EditorLinkTest, TruncatedOrLateDumpLeavesTheTimeOutRunning)
     wire.pump();
     deliverPostedMessages();
     EXPECT_FALSE (editor.isTimerRunning (MainComponent::replyTimeoutTimer));
-    expectSameData (editor.data, instrument.state);
+    expectSameData (editor.data, afterDump (instrument.state));
     editor.stopTimer (MainComponent::replyTimeoutTimer);
 }
 

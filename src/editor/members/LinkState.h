@@ -16,8 +16,14 @@ enum class PendingOperation : uint8_t
     liveSetProgramSelected = 10
 };
 
-CustomAlertWindow* alertWindow = nullptr;
-std::unique_ptr<juce::MidiInput> midiInput;
+// The alert presenter's windows and the one currently shown (null when none). A window that JUCE deletes
+// is never reached through it: every operation of an AlertBox is safe once its window is gone.
+std::unique_ptr<kestova::AlertBackend> alertBackend = std::make_unique<kestova::WindowAlertBackend>();
+std::shared_ptr<kestova::AlertBox> alertWindow;
+
+// The system's MIDI ports (tests put the simulated instrument's in their place), and the ones open.
+std::unique_ptr<kestova::MidiPorts> midiPorts = std::make_unique<kestova::DeviceMidiPorts>();
+std::unique_ptr<kestova::MidiInputPort> midiInput;
 // The output is replaced and used only under outputLock: sends come from both threads. The lock is never
 // held while the input is being closed, since the input's callback may be waiting for it.
 std::unique_ptr<kestova::MidiOutputPort> midiOutput;
@@ -34,4 +40,7 @@ std::atomic<uint8_t> pendingOperation{0};
 uint32_t ackValue = 0;
 uint32_t deviceSongSlot = 0;
 uint32_t deviceSongPart = 0;
-uint8_t stepPositions[4]{};
+uint8_t stepPositions[4] {};
+
+// Blocks the message thread for a while (the pause after the search box appears); tests redirect it.
+std::function<void (int milliseconds)> sleepMilliseconds = [] (int milliseconds) { juce::Thread::sleep (milliseconds); };

@@ -46,3 +46,31 @@ void postToMessageThread (int kind, int value, const uint8_t* bytes = nullptr, i
 // The link kinds of the message-thread dispatch.
 void handleDumpComplete();
 void handleVersionMismatch (int reason);
+
+//==============================================================================
+// Connection: finding and opening the instrument's ports, the handshake's time-out, the keep-alive and the
+// common end of every failure.
+bool findDevicePorts();
+void connectToDevice (bool shouldConnect);
+void setConnected (bool isConnected);
+void connectionFailed (juce::String message);
+
+/** The search box's callback: logs the result, then hands it to searchBoxClosed. */
+static void messageBoxCallback (int result, MainComponent* editor);
+
+/** Replaces the system's MIDI ports (the simulated instrument's, in tests). Closes any open port first. */
+void setMidiPorts (std::unique_ptr<kestova::MidiPorts> ports);
+
+//==============================================================================
+// Alert presenter: at most one message window at a time, referred to by alertWindow.
+using AlertCallback = void (*) (int result, MainComponent* editor);
+
+/** Shows a window with up to three buttons (an empty text makes none). Without a callback it runs modally
+    and returns the code of the button pressed, or kestova::alertNotAnswered when the program or the system
+    ended it. With a callback it returns 0 at once; the callback later receives the code and this editor. */
+int showAlert (const juce::String& title, const juce::String& message, const juce::String& button1Text,
+               int button1Code, const juce::String& button2Text = {}, int button2Code = 0,
+               const juce::String& button3Text = {}, int button3Code = 0, AlertCallback callback = nullptr);
+void setAlertMessage (juce::String message);
+void closeAlert();
+void searchBoxClosed (int result);

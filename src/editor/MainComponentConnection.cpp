@@ -1,0 +1,181 @@
+// The connection: ports, handshake time-out, keep-alive, failures and the header's link display.
+#include "MainComponent.h"
+
+#include "controls/Artwork.h"
+#include "data/DisplayTexts.h"
+#include "link/ConnectionTexts.h"
+
+using namespace kestova;
+
+namespace
+{
+constexpr int replyTimeoutMs = 4000;
+constexpr int keepAliveMs = 2500;
+constexpr int searchBoxPauseMs = 100;
+
+/** The first name (in device index order) that holds every word of the instrument's port names; -1. */
+int firstInstrumentPort (const juce::StringArray& names)
+{
+    for (int index = 0; index < names.size(); ++index)
+    {
+        bool matches = true;
+        for (const auto* word : connectionText::portNameWords)
+            matches = matches && names[index].contains (word);
+
+        if (matches)
+            return index;
+    }
+    return -1;
+}
+
+/** "1.10" for 110. */
+juce::String releaseNumberText (int release)
+{
+    return juce::String (release / 100) + "." + juce::String (release % 100).paddedLeft ('0', 2);
+}
+} // namespace
+
+//==============================================================================
+bool MainComponent::findDevicePorts()
+{
+    const int input = firstInstrumentPort (midiPorts->inputNames());
+    if (input < 0)
+        return false;
+
+    const int output = firstInstrumentPort (midiPorts->outputNames());
+    if (output < 0)
+        return false;
+
+    midiInputIndex = input;
+    midiOutputIndex = output;
+    return true;
+}
+
+void MainComponent::connectToDevice (bool shouldConnect)
+{
+    connected = false;
+
+    if (! shouldConnect)
+    {
+        stopTimer (replyTimeoutTimer);
+        midiInput.reset(); // stops its callback first
+        setMidiOutput (nullptr);
+        return;
+    }
+
+    if (! findDevicePorts())
+    {
+        connectionFailed (connectionText::deviceNotFound);
+        return;
+    }
+
+    midiInput.reset();
+    midiInput = midiPorts->openInput (midiInputIndex, *this);
+    if (midiInput == nullptr)
+    {
+        connectionFailed (connectionText::portInUse);
+        return;
+    }
+    midiInput->start();
+
+    setMidiOutput (nullptr);
+    auto output = midiPorts->openOutput (midiOutputIndex);
+    if (output == nullptr)
+    {
+        connectionFailed (connectionText::portInUse);
+        return;
+    }
+    setMidiOutput (std::move (output));
+
+    showAlert (connectionText::searchTitle, connectionText::searching, connectionText::cancelButton,
+               connectionText::cancelCode, {}, 0, {}, 0, &MainComponent::messageBoxCallback);
+    sleepMilliseconds (searchBoxPauseMs);
+
+    // The time-out covers the whole handshake and dump; incoming data does not restart it.
+    startTimer (replyTimeoutTimer, replyTimeoutMs);
+    pendingOperation = (uint8_t) PendingOperation::awaitingDump;
+    sendPing();
+}
+
+void MainComponent::setConnected (bool isConnected)
+{
+    connected = isConnected;
+
+    if (isConnected)
+    {
+        connectionLed.setImage (Artwork::get ("indicator.on"));
+        connectButton.setToggleState (true, juce::dontSendNotification);
+        showModelName (modelId);
+        showFirmwareRelease ((uint32_t) firmwareRelease.load());
+        deviceAlive = false;
+        sendPing();
+        startTimer (keepAliveTimer, keepAliveMs);
+        return;
+    }
+
+    connectionLed.setImage (Artwork::get ("indicator.off"));
+    modelLabel.setText ({}, juce::dontSendNotification);
+    showFirmwareRelease (noFirmwareRelease);
+    stopTimer (keepAliveTimer);
+}
+
+void MainComponent::connectionFailed (juce::String message)
+{
+    // The link closes before the alert waits for OK: data arriving meanwhile (a late end of the dump) must
+    // not revive a connection that has been reported as failed.
+    connectToDevice (false);
+    showAlert (connectionText::failureTitle, message, connectionText::okButton, connectionText::okCode);
+    connectButton.setToggleState (false, juce::dontSendNotification);
+    connectButton.setState (juce::Button::buttonNormal);
+}
+
+void MainComponent::timerCallback (int timerId)
+{
+    // Every timer is one-shot; the keep-alive restarts itself.
+    stopTimer (timerId);
+
+    if (timerId == replyTimeoutTimer)
+    {
+        connectionFailed (connectionText::failedToReceive);
+    }
+    else if (timerId == keepAliveTimer)
+    {
+        if (! deviceAlive.exchange (false))
+        {
+            connectionFailed (connectionText::connectionLost);
+            setConnected (false);
+            return;
+        }
+        sendPing();
+        startTimer (keepAliveTimer, keepAliveMs);
+    }
+}
+
+void MainComponent::messageBoxCallback (int result, MainComponent* editor)
+{
+    juce::Logger::writeToLog ("messageBoxCallback: exit with result = " + juce::String (result));
+    if (editor != nullptr)
+        editor->searchBoxClosed (result);
+}
+
+void MainComponent::handleVersionMismatch (int reason)
+{
+    // The instrument cannot be worked with: the link is closed; the search box stays open with the reason.
+    connected = false;
+    stopTimer (replyTimeoutTimer);
+    midiInput.reset();
+    setMidiOutput (nullptr);
+
+    if (reason == firmwareTooOld)
+        setAlertMessage (connectionText::firmwareOutOfDate + releaseNumberText (minimumFirmwareRelease)
+                         + connectionText::firmwareOutOfDateEnd);
+    else if (reason == editorTooOld)
+        setAlertMessage (connectionText::editorTooOld);
+}
+
+void MainComponent::setMidiPorts (std::unique_ptr<MidiPorts> ports)
+{
+    midiInput.reset();
+    setMidiOutput (nullptr);
+    midiPorts = std::move (ports);
+}

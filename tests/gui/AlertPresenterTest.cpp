@@ -1,0 +1,110 @@
+// The alert presenter with its real windows on the (virtual) screen.
+#include "controls/CustomAlertWindow.h"
+#include "editor/MainComponent.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+/** The alert windows on the desktop, by title. */
+CustomAlertWindow* findAlert (const juce::String& title)
+{
+    for (int i = 0; i < juce::TopLevelWindow::getNumTopLevelWindows(); ++i)
+        if (auto* alert = dynamic_cast<CustomAlertWindow*> (juce::TopLevelWindow::getTopLevelWindow (i)))
+            if (alert->getName() == title)
+                return alert;
+    return nullptr;
+}
+
+void runMessageLoop() { juce::MessageManager::getInstance()->runDispatchLoopUntil (100); }
+
+struct AlertPresenterTest : ::testing::Test
+{
+    AlertPresenterTest() { juce::Logger::setCurrentLogger (&quiet); }
+    ~AlertPresenterTest() override
+    {
+        editor.closeAlert();
+        runMessageLoop();
+        juce::Logger::setCurrentLogger (nullptr);
+    }
+
+    struct Quiet final : juce::Logger
+    {
+        void logMessage (const juce::String&) override {}
+    } quiet;
+
+    MainComponent editor;
+};
+} // namespace
+
+TEST_F (AlertPresenterTest, SearchBoxCancelledByTheUserIsDeletedAndForgotten)
+{
+    editor.connectButton.setToggleState (true, juce::dontSendNotification);
+    editor.showAlert ("Kestova", "  Searching for the connected device...  ", "Cancel", 2, {}, 0, {}, 0,
+                      &MainComponent::messageBoxCallback);
+
+    juce::Component::SafePointer<CustomAlertWindow> box (findAlert ("Kestova"));
+    ASSERT_NE (box, nullptr);
+    EXPECT_TRUE (box->isShowing());
+    EXPECT_TRUE (box->isCurrentlyModal());
+    EXPECT_EQ (box->getNumButtons(), 1);
+
+    editor.setAlertMessage ("  Kestova Editor is too old!      \n  Please, upgrade to the latest editor.");
+    EXPECT_TRUE (box->getDescription().endsWith ("Please, upgrade to the latest editor."));
+
+    box->triggerButtonClick ("Cancel");
+    runMessageLoop();
+
+    EXPECT_EQ (box, nullptr) << "JUCE deleted it after its callback";
+    EXPECT_EQ (editor.alertWindow, nullptr);
+    EXPECT_FALSE (editor.connectButton.getToggleState()) << "the callback saw the user's Cancel";
+
+    editor.setAlertMessage ("  reaches nothing  ");
+    editor.closeAlert();
+}
+
+TEST_F (AlertPresenterTest, AReplacedWindowLeavesTheScreenAtOnce)
+{
+    editor.connectButton.setToggleState (true, juce::dontSendNotification);
+    editor.showAlert ("Kestova", "  Searching for the connected device...  ", "Cancel", 2, {}, 0, {}, 0,
+                      &MainComponent::messageBoxCallback);
+    juce::Component::SafePointer<CustomAlertWindow> box (findAlert ("Kestova"));
+    ASSERT_NE (box, nullptr);
+
+    bool boxVisibleBehind = true;
+    juce::MessageManager::callAsync ([&]
+    {
+        boxVisibleBehind = box != nullptr && box->isVisible();
+        if (auto* failure = findAlert ("Connection Failed"))
+            failure->triggerButtonClick ("OK");
+    });
+
+    EXPECT_EQ (editor.showAlert ("Connection Failed", "  Failed to receive data.  Please, reconnect to the device.  ", "OK", 1), 1);
+    EXPECT_FALSE (boxVisibleBehind);
+    runMessageLoop();
+
+    EXPECT_EQ (box, nullptr);
+    EXPECT_EQ (findAlert ("Connection Failed"), nullptr) << "the modal window is deleted once it returns";
+    EXPECT_TRUE (editor.connectButton.getToggleState()) << "the replaced box's callback did nothing";
+}
+
+TEST_F (AlertPresenterTest, AModalQuestionClosedByTheProgramOrTheSystemIsNotAnswered)
+{
+    juce::MessageManager::callAsync ([this] { editor.closeAlert(); });
+    EXPECT_EQ (editor.showAlert ("Confirm File Load", "  Are you sure?  ", "Yes", 0, "No", 1), kestova::alertNotAnswered);
+
+    juce::MessageManager::callAsync ([]
+    {
+        if (auto* question = findAlert ("Store User Sequence"))
+            question->userTriedToCloseWindow();
+    });
+    EXPECT_EQ (editor.showAlert ("Store User Sequence", "  Are you sure?  ", "Yes", 0, "No", 1), kestova::alertNotAnswered);
+
+    juce::MessageManager::callAsync ([]
+    {
+        if (auto* question = findAlert ("Store User Sequence"))
+            question->triggerButtonClick ("Yes");
+    });
+    EXPECT_EQ (editor.showAlert ("Store User Sequence", "  Are you sure?  ", "Yes", 0, "No", 1), 0);
+    EXPECT_EQ (editor.alertWindow, nullptr);
+}

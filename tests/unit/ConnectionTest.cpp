@@ -1,0 +1,631 @@
+// The connection end to end against the simulated instrument: the connect tab, the port search, the
+// handshake and dump, the keep-alive, every failure with its exact message, and the alert presenter.
+#include "ScriptedAlerts.h"
+#include "SimulatedPorts.h"
+#include "controls/Artwork.h"
+#include "data/NameTables.h"
+#include "editor/MainComponent.h"
+#include "link/MessageBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <thread>
+
+using namespace kestova;
+
+namespace
+{
+const juce::String searching = "  Searching for the connected device...  ";
+const juce::String deviceNotFound = "  Device not found!  Please, check USB connection and retry...  ";
+const juce::String portInUse = "  The midi port may be in use by another  \n  application. Please, close it and retry.  ";
+const juce::String failedToReceive = "  Failed to receive data.  Please, reconnect to the device.  ";
+const juce::String connectionLost =
+    "  The connection to the device has been lost.\n        Please, reconnect to the device.       ";
+const juce::String firmwareOutOfDate =
+    "  Kestova firmware is out of date!       \n  Please, update firmware to rel 1.10 or later.";
+const juce::String editorTooOldText = "  Kestova Editor is too old!      \n  Please, upgrade to the latest editor.";
+
+using Buttons = std::vector<std::pair<juce::String, int>>;
+
+struct LogCapture final : juce::Logger
+{
+    void logMessage (const juce::String& message) override { lines.add (message); }
+    juce::StringArray lines;
+};
+
+struct ConnectionTest : ::testing::Test
+{
+    ConnectionTest()
+    {
+        juce::Logger::setCurrentLogger (&log);
+        auto simulatedPorts = std::make_unique<SimulatedPorts> (wire);
+        ports = simulatedPorts.get();
+        editor.setMidiPorts (std::move (simulatedPorts));
+
+        auto scripted = std::make_unique<ScriptedAlerts>();
+        alerts = scripted.get();
+        editor.alertBackend = std::move (scripted);
+
+        editor.sleepMilliseconds = [this] (int milliseconds) { sleeps.push_back (milliseconds); };
+    }
+
+    ~ConnectionTest() override
+    {
+        editor.closeAlert();
+        editor.stopTimer (MainComponent::replyTimeoutTimer);
+        editor.stopTimer (MainComponent::keepAliveTimer);
+        deliverPostedMessages();
+        juce::Logger::setCurrentLogger (nullptr);
+    }
+
+    /** The user switches the connect tab. */
+    void clickConnect (bool on)
+    {
+        editor.connectButton.setToggleState (on, juce::dontSendNotification);
+        editor.buttonClicked (&editor.connectButton);
+    }
+
+    /** The wire carries both ways and the message thread handles what arrived, until all is quiet. */
+    void carry()
+    {
+        do
+            deliverPostedMessages();
+        while (wire.pump() > 0);
+        deliverPostedMessages();
+    }
+
+    void connect()
+    {
+        clickConnect (true);
+        carry();
+        ASSERT_TRUE (editor.connected.load());
+    }
+
+    std::vector<SysExMessage> sentSince (size_t first) const
+    {
+        const auto sent = wire.sentByEditor();
+        return { sent.begin() + (long) std::min (first, sent.size()), sent.end() };
+    }
+
+    bool ledLit() const { return editor.connectionLed.getImage() == Artwork::get ("indicator.on"); }
+    bool ledUnlit() const { return editor.connectionLed.getImage() == Artwork::get ("indicator.off"); }
+    bool timerRunning (int id) const { return editor.isTimerRunning (id); }
+    bool portsOpen() { return ports->inputsOpen > 0 && editor.isOutputOpen(); }
+    bool portsClosed() { return ports->inputsOpen == 0 && ! editor.isOutputOpen(); }
+
+    /** After a failure: one "Connection Failed" with this message, everything closed and off. */
+    void expectFailedWith (const juce::String& message)
+    {
+        const auto& failure = alerts->last();
+        EXPECT_EQ (failure.content.title, "Connection Failed");
+        EXPECT_EQ (failure.content.message, message);
+        EXPECT_EQ (failure.content.buttons, (Buttons { { "OK", 1 } }));
+        EXPECT_TRUE (failure.modal);
+        EXPECT_EQ (alerts->shownCount(), 0);
+        EXPECT_EQ (editor.alertWindow, nullptr);
+        expectIdle();
+    }
+
+    /** Not connected: no timer, tab off, indicator unlit, labels empty, ports closed, nothing sent. */
+    void expectIdle()
+    {
+        EXPECT_FALSE (editor.connected.load());
+        EXPECT_FALSE (timerRunning (MainComponent::replyTimeoutTimer));
+        EXPECT_FALSE (timerRunning (MainComponent::keepAliveTimer));
+        EXPECT_FALSE (editor.connectButton.getToggleState());
+        EXPECT_TRUE (ledUnlit());
+        EXPECT_EQ (editor.modelLabel.getText(), "");
+        EXPECT_EQ (editor.firmwareLabel.getText(), "");
+        EXPECT_TRUE (portsClosed());
+
+        const auto before = wire.sentByEditor().size();
+        carry();
+        EXPECT_EQ (wire.sentByEditor().size(), before);
+    }
+
+    LogCapture log;
+    SimulatedWire wire; // outlives the editor's ports
+    MainComponent editor;
+    SimulatedInstrument& instrument = wire.instrument;
+    SimulatedPorts* ports = nullptr;
+    ScriptedAlerts* alerts = nullptr;
+    std::vector<int> sleeps;
+};
+} // namespace
+
+//==============================================================================
+TEST_F (ConnectionTest, FoundAndConnectedWithTheDumpReceivedAndTheKeepAlivePinging)
+{
+    clickConnect (true);
+
+    // Searching: the box is up, the time-out runs, the ping is out.
+    ASSERT_EQ (alerts->windows.size(), 1u);
+    const auto& box = alerts->last();
+    EXPECT_EQ (box.content.title, "Kestova");
+    EXPECT_EQ (box.content.message, searching);
+    EXPECT_EQ (box.content.buttons, (Buttons { { "Cancel", 2 } }));
+    EXPECT_FALSE (box.modal);
+    EXPECT_TRUE (box.shown);
+    EXPECT_EQ (sleeps, std::vector<int> { 100 });
+    EXPECT_TRUE (timerRunning (MainComponent::replyTimeoutTimer));
+    EXPECT_EQ (editor.pendingOperation.load(), 1);
+    EXPECT_EQ (ports->lastInputIndex, 1);
+    EXPECT_EQ (ports->lastOutputIndex, 1);
+    EXPECT_EQ (wire.sentByEditor(), std::vector<SysExMessage> { sysex::ping() });
+
+    carry();
+
+    // Connected: the dump is in, the box closed by the program, the header shows the instrument.
+    EXPECT_TRUE (editor.connected.load());
+    EXPECT_EQ (instrument.dumpsSent, 1);
+    EXPECT_EQ (editor.data.programNames, instrument.state.programNames);
+    EXPECT_EQ (editor.currentSongBank, 4);
+    EXPECT_EQ (editor.currentSongSlot, 12);
+    EXPECT_EQ (editor.pendingOperation.load(), 0);
+    EXPECT_FALSE (box.shown);
+    EXPECT_EQ (box.endedWith, alertNotAnswered);
+    EXPECT_EQ (editor.alertWindow, nullptr);
+    EXPECT_EQ (alerts->windows.size(), 1u);
+    EXPECT_TRUE (ledLit());
+    EXPECT_TRUE (editor.connectButton.getToggleState());
+    EXPECT_EQ (editor.modelLabel.getText(), modelNames[2]);
+    EXPECT_EQ (editor.firmwareLabel.getText(), "rel. 1.20");
+    EXPECT_FALSE (timerRunning (MainComponent::replyTimeoutTimer));
+    EXPECT_TRUE (timerRunning (MainComponent::keepAliveTimer));
+    EXPECT_EQ (wire.sentByEditor(), (std::vector<SysExMessage> { sysex::ping(), sysex::dumpRequest(), sysex::ping() }));
+
+    // Each tick after an answer pings again and restarts itself.
+    for (int tick = 0; tick < 3; ++tick)
+    {
+        EXPECT_TRUE (editor.deviceAlive.load());
+        const auto sent = wire.sentByEditor().size();
+        editor.timerCallback (MainComponent::keepAliveTimer);
+        EXPECT_EQ (sentSince (sent), std::vector<SysExMessage> { sysex::ping() });
+        EXPECT_TRUE (timerRunning (MainComponent::keepAliveTimer));
+        carry();
+    }
+    EXPECT_TRUE (editor.connected.load());
+    EXPECT_EQ (instrument.pingsAnswered, 5);
+}
+
+TEST_F (ConnectionTest, DeviceNotFoundOpensNothingAndSendsNothing)
+{
+    struct Case
+    {
+        const char* name;
+        juce::StringArray inputs, outputs;
+    };
+    const juce::StringArray other { "Midi Through Port-0" };
+    const juce::StringArray instrumentPort { "Midi Through Port-0", "Corbelin Kestova 2 MIDI 1" };
+    const juce::StringArray withoutTwo { "Corbelin Kestova MIDI 1", "Corbelin Kestova MIDI 3" };
+
+    for (const auto& c : { Case { "input only", instrumentPort, other }, Case { "output only", other, instrumentPort },
+                           Case { "none", {}, {} }, Case { "no 2 in the names", withoutTwo, withoutTwo },
+                           Case { "words in another case", { "corbelin kestova 2" }, { "CORBELIN KESTOVA 2" } } })
+    {
+        SCOPED_TRACE (c.name);
+        ports->inputs = c.inputs;
+        ports->outputs = c.outputs;
+        editor.midiInputIndex = 7;
+        editor.midiOutputIndex = 8;
+
+        clickConnect (true);
+
+        EXPECT_EQ (alerts->windows.size(), 1u) << "no search box before the failure";
+        expectFailedWith (deviceNotFound);
+        EXPECT_EQ (ports->inputsOpened + ports->outputsOpened, 0);
+        EXPECT_EQ (editor.midiInputIndex, 7) << "the indexes stay as they were";
+        EXPECT_EQ (editor.midiOutputIndex, 8);
+        EXPECT_TRUE (wire.sentByEditor().empty());
+        alerts->windows.clear();
+    }
+}
+
+TEST_F (ConnectionTest, TheFirstOfTwoMatchingPortsIsUsed)
+{
+    ports->inputs = { "Corbelin Kestova MIDI 1", SimulatedPorts::instrumentInputName, "Corbelin Kestova 2 MIDI 2" };
+    ports->outputs = { SimulatedPorts::instrumentOutputName, "Corbelin Kestova 2 MIDI 2", "Midi Through Port-0" };
+
+    connect();
+
+    EXPECT_EQ (editor.midiInputIndex, 1);
+    EXPECT_EQ (editor.midiOutputIndex, 0);
+    EXPECT_EQ (ports->lastInputIndex, 1);
+    EXPECT_EQ (ports->lastOutputIndex, 0);
+}
+
+TEST_F (ConnectionTest, APortInUseFailsAndLeavesBothClosed)
+{
+    for (const bool inputRefused : { true, false })
+    {
+        SCOPED_TRACE (inputRefused ? "input in use" : "output in use");
+        ports->refuseInput = inputRefused;
+        ports->refuseOutput = ! inputRefused;
+
+        clickConnect (true);
+
+        EXPECT_EQ (alerts->windows.size(), 1u);
+        expectFailedWith (portInUse);
+        EXPECT_EQ (ports->outputsOpened, 0);
+        EXPECT_TRUE (wire.sentByEditor().empty());
+        alerts->windows.clear();
+    }
+    EXPECT_EQ (ports->inputsOpened, 1) << "the input opened before the output was refused";
+}
+
+TEST_F (ConnectionTest, NoCompleteDumpWithinTheTimeOutFails)
+{
+    struct Case
+    {
+        const char* name;
+        SimulatedInstrument::Faults faults;
+        size_t sent; // ping, and the dump request when the version answer came
+    };
+    SimulatedInstrument::Faults silent, truncated, late;
+    silent.silent = true;
+    truncated.dumpMessageLimit = 300;
+    late.lateDumpAcknowledgement = true;
+
+    for (const auto& c : { Case { "no answer", silent, 1 }, Case { "dump stops midway", truncated, 2 },
+                           Case { "acknowledgement after the time-out", late, 2 } })
+    {
+        SCOPED_TRACE (c.name);
+        instrument.faults = c.faults;
+        const auto first = wire.sentByEditor().size();
+
+        clickConnect (true);
+        carry();
+        EXPECT_TRUE (timerRunning (MainComponent::replyTimeoutTimer));
+        EXPECT_FALSE (editor.connected.load());
+        EXPECT_EQ (sentSince (first).size(), c.sent);
+
+        editor.timerCallback (MainComponent::replyTimeoutTimer); // 4,000 ms after the ping
+
+        ASSERT_EQ (alerts->windows.size(), 2u);
+        EXPECT_EQ (alerts->windows[0]->endedWith, alertNotAnswered) << "the search box gives way";
+        expectFailedWith (failedToReceive);
+
+        // What still arrives from the instrument connects nothing.
+        instrument.releaseHeldReplies();
+        carry();
+        expectIdle();
+        alerts->windows.clear();
+    }
+}
+
+TEST_F (ConnectionTest, AnAcknowledgementDuringTheFailureAlertDoesNotReviveTheLink)
+{
+    instrument.faults.lateDumpAcknowledgement = true;
+    clickConnect (true);
+    carry();
+
+    alerts->answerModal = [this] (ScriptedAlerts::Window& window)
+    {
+        instrument.releaseHeldReplies(); // arrives while "Connection Failed" waits for OK
+        carry();
+        EXPECT_TRUE (window.shown);
+        return 1;
+    };
+    editor.timerCallback (MainComponent::replyTimeoutTimer);
+
+    EXPECT_EQ (alerts->last().endedWith, 1) << "closed by its OK, not by the late end of the dump";
+    expectFailedWith (failedToReceive);
+}
+
+TEST_F (ConnectionTest, VersionMismatchKeepsTheSearchBoxWithTheReason)
+{
+    struct Case
+    {
+        const char* name;
+        SimulatedInstrument::Version version;
+        juce::String text;
+    };
+
+    for (const auto& c : { Case { "release 1.09", { 3, 1, 9, 2 }, firmwareOutOfDate },
+                           Case { "release 0.99", { 3, 0, 99, 2 }, firmwareOutOfDate },
+                           Case { "format level 6", { 6, 1, 10, 2 }, editorTooOldText } })
+    {
+        SCOPED_TRACE (c.name);
+        instrument.version = c.version;
+        const auto first = wire.sentByEditor().size();
+
+        clickConnect (true);
+        carry();
+
+        const auto& box = alerts->last();
+        EXPECT_EQ (alerts->windows.size(), 1u) << "no failure alert, no time-out";
+        EXPECT_TRUE (box.shown);
+        EXPECT_EQ (box.content.title, "Kestova");
+        EXPECT_EQ (box.content.message, c.text);
+        EXPECT_TRUE (c.text.endsWith ("1.10 or later.") || c.text == editorTooOldText);
+        EXPECT_EQ (box.content.buttons, (Buttons { { "Cancel", 2 } }));
+        EXPECT_TRUE (portsClosed());
+        EXPECT_FALSE (timerRunning (MainComponent::replyTimeoutTimer));
+        EXPECT_FALSE (editor.connected.load());
+        EXPECT_TRUE (editor.connectButton.getToggleState()) << "the tab stays on until Cancel";
+        EXPECT_EQ (sentSince (first), std::vector<SysExMessage> { sysex::ping() });
+        EXPECT_EQ (instrument.dumpsSent, 0);
+
+        alerts->press (2);
+        carry();
+        EXPECT_EQ (editor.alertWindow, nullptr);
+        expectIdle();
+        alerts->windows.clear();
+    }
+}
+
+TEST_F (ConnectionTest, ReleaseTwoPointSixtyIsNewEnough)
+{
+    instrument.version = { 3, 2, 60, 4 };
+    connect();
+    EXPECT_EQ (editor.firmwareLabel.getText(), "rel. 2.60");
+    EXPECT_EQ (editor.modelLabel.getText(), modelNames[4]);
+}
+
+TEST_F (ConnectionTest, CancelStopsTheSearchButALateAcknowledgementStillConnects)
+{
+    instrument.faults.lateDumpAcknowledgement = true;
+    clickConnect (true);
+    carry();
+    alerts->press (2);
+    carry();
+
+    EXPECT_EQ (log.lines, juce::StringArray { "messageBoxCallback: exit with result = 2" });
+    EXPECT_EQ (editor.alertWindow, nullptr);
+    EXPECT_FALSE (timerRunning (MainComponent::replyTimeoutTimer));
+    EXPECT_FALSE (timerRunning (MainComponent::keepAliveTimer));
+    EXPECT_FALSE (editor.connectButton.getToggleState());
+    EXPECT_TRUE (ledUnlit());
+    EXPECT_TRUE (portsOpen()) << "Cancel leaves the ports open";
+    EXPECT_EQ (wire.sentByEditor().size(), 2u);
+
+    instrument.releaseHeldReplies();
+    carry();
+    EXPECT_TRUE (editor.connected.load());
+    EXPECT_TRUE (editor.connectButton.getToggleState());
+    EXPECT_TRUE (ledLit());
+    EXPECT_TRUE (timerRunning (MainComponent::keepAliveTimer));
+    EXPECT_EQ (alerts->windows.size(), 1u);
+
+    // Switching the tab on again opens both ports afresh.
+    clickConnect (false);
+    instrument.faults = {};
+    connect();
+    EXPECT_EQ (ports->inputsOpened, 2);
+    EXPECT_EQ (ports->outputsOpened, 2);
+}
+
+TEST_F (ConnectionTest, CancelArrivingAfterTheDumpClosedTheBoxDoesNothing)
+{
+    // Cancel is pressed just as the dump ends: the end of the dump closes the box before the box's
+    // callback runs, so the callback finds no box and the link stays connected.
+    clickConnect (true);
+    wire.pump();                       // the whole dump waits in the message queue
+    alerts->windows.front()->end (2); // pressed; its callback waits behind the dump
+    deliverPostedMessages();
+
+    EXPECT_EQ (log.lines, juce::StringArray { "messageBoxCallback: exit with result = 2" });
+    EXPECT_EQ (editor.alertWindow, nullptr);
+
+    EXPECT_TRUE (editor.connected.load());
+    EXPECT_TRUE (editor.connectButton.getToggleState());
+    EXPECT_TRUE (timerRunning (MainComponent::keepAliveTimer));
+}
+
+TEST_F (ConnectionTest, KeepAliveLostIsReportedOnceAndClosesEverything)
+{
+    connect();
+    instrument.faults.ignoreKeepAlive = true;
+    const auto first = wire.sentByEditor().size();
+
+    // The first tick still has the answer to the connecting ping: it pings again.
+    editor.timerCallback (MainComponent::keepAliveTimer);
+    carry();
+    EXPECT_EQ (alerts->windows.size(), 1u);
+    EXPECT_EQ (sentSince (first), std::vector<SysExMessage> { sysex::ping() });
+
+    editor.timerCallback (MainComponent::keepAliveTimer);
+
+    ASSERT_EQ (alerts->windows.size(), 2u) << "one message";
+    expectFailedWith (connectionLost);
+}
+
+TEST_F (ConnectionTest, UnpluggedWhileConnectedIsReportedAsLost)
+{
+    connect();
+    editor.timerCallback (MainComponent::keepAliveTimer);
+    ports->unplug();
+    carry();
+    editor.timerCallback (MainComponent::keepAliveTimer);
+
+    ASSERT_EQ (alerts->windows.size(), 2u);
+    expectFailedWith (connectionLost);
+
+    clickConnect (true);
+    expectFailedWith (deviceNotFound);
+}
+
+TEST_F (ConnectionTest, SwitchingOffWhileConnectedClosesSilently)
+{
+    connect();
+    const auto sent = wire.sentByEditor().size();
+
+    clickConnect (false);
+
+    EXPECT_EQ (alerts->windows.size(), 1u) << "no message";
+    EXPECT_EQ (wire.sentByEditor().size(), sent);
+    expectIdle();
+}
+
+TEST_F (ConnectionTest, ReconnectingRepeatsTheWholeHandshake)
+{
+    connect();
+    clickConnect (false);
+    instrument.currentSongSlot = 30;
+    connect();
+
+    EXPECT_EQ (instrument.dumpsSent, 2);
+    EXPECT_EQ (editor.currentSongSlot, 30);
+    EXPECT_EQ (ports->inputsOpened, 2);
+    EXPECT_EQ (wire.sentByEditor(), (std::vector<SysExMessage> { sysex::ping(), sysex::dumpRequest(), sysex::ping(),
+                                                                  sysex::ping(), sysex::dumpRequest(), sysex::ping() }));
+    EXPECT_EQ (alerts->windows.size(), 2u);
+    EXPECT_EQ (alerts->shownCount(), 0);
+}
+
+TEST_F (ConnectionTest, ConnectsWithTheInstrumentAnsweringOnItsOwnThread)
+{
+    instrument.faults.noisyDump = true;
+    clickConnect (true);
+
+    std::atomic<bool> stop { false };
+    std::thread midiThread ([&]
+    {
+        while (! stop)
+            if (wire.pump() == 0)
+                std::this_thread::yield();
+    });
+
+    for (int spin = 0; spin < 20000 && ! editor.connected; ++spin)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+
+    // A keep-alive round trip with the wire still on its own thread.
+    for (int spin = 0; spin < 2000 && ! editor.deviceAlive; ++spin)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+    editor.timerCallback (MainComponent::keepAliveTimer);
+
+    stop = true;
+    midiThread.join();
+    deliverPostedMessages();
+
+    EXPECT_TRUE (editor.connected.load());
+    EXPECT_EQ (editor.alertWindow, nullptr);
+    EXPECT_EQ (editor.data.programNames, instrument.state.programNames);
+    EXPECT_TRUE (timerRunning (MainComponent::keepAliveTimer));
+
+    clickConnect (false);
+    expectIdle();
+}
+
+//==============================================================================
+// The alert presenter.
+
+TEST_F (ConnectionTest, AWindowEndedByTheProgramNeverCountsAsAnAnswer)
+{
+    // A question whose "Yes" is 0, closed by what runs while it waits, then replaced: neither is a "Yes".
+    alerts->answerModal = [this] (ScriptedAlerts::Window&)
+    {
+        editor.closeAlert();
+        return 0;
+    };
+    EXPECT_EQ (editor.showAlert ("Confirm File Load", "  Are you sure?  ", "Yes", 0, "No", 1), alertNotAnswered);
+    EXPECT_EQ (editor.alertWindow, nullptr);
+
+    int inner = 0;
+    alerts->answerModal = [&] (ScriptedAlerts::Window& window)
+    {
+        if (window.content.title == "Outer")
+            inner = editor.showAlert ("Inner", "", "OK", 1);
+        return window.content.title == "Outer" ? 0 : 1;
+    };
+    EXPECT_EQ (editor.showAlert ("Outer", "", "Yes", 0, "No", 1), alertNotAnswered);
+    EXPECT_EQ (inner, 1);
+    EXPECT_EQ (editor.alertWindow, nullptr);
+    EXPECT_EQ (alerts->shownCount(), 0);
+
+    // A window without buttons ends only through the program.
+    alerts->answerModal = [this] (ScriptedAlerts::Window& window)
+    {
+        EXPECT_TRUE (window.content.buttons.empty());
+        editor.closeAlert();
+        return 5;
+    };
+    EXPECT_EQ (editor.showAlert ("Kestova", "", "", 1, "", 2, "", 3), alertNotAnswered);
+}
+
+TEST_F (ConnectionTest, ButtonsAreMadeOnlyForTextsInTheirOrder)
+{
+    editor.showAlert ("A", "m", "", 1, "No", 7, "Maybe", 9);
+    EXPECT_EQ (alerts->last().content.buttons, (Buttons { { "No", 7 }, { "Maybe", 9 } }));
+    EXPECT_EQ (editor.showAlert ("B", "m", "Yes", 0, "No", 1, "Cancel", 2), 0);
+    EXPECT_EQ (alerts->last().content.buttons, (Buttons { { "Yes", 0 }, { "No", 1 }, { "Cancel", 2 } }));
+}
+
+TEST_F (ConnectionTest, MessageAndCloseWithoutAWindowDoNothing)
+{
+    editor.setAlertMessage ("  nothing  ");
+    editor.closeAlert();
+    EXPECT_TRUE (alerts->windows.empty());
+
+    // A Cancel whose box is already gone leaves the tab and the time-out alone.
+    editor.connectButton.setToggleState (true, juce::dontSendNotification);
+    editor.startTimer (MainComponent::replyTimeoutTimer, 4000);
+    editor.searchBoxClosed (2);
+    EXPECT_TRUE (editor.connectButton.getToggleState());
+    EXPECT_TRUE (timerRunning (MainComponent::replyTimeoutTimer));
+}
+
+TEST_F (ConnectionTest, AFailureAlertReplacesTheSearchBoxWhoseCallbackThenDoesNothing)
+{
+    clickConnect (true);
+    const auto& box = *alerts->windows.front();
+
+    // A second alert while the box is shown: the box ends without an answer.
+    bool boxGoneWhileAsked = false;
+    alerts->answerModal = [&] (ScriptedAlerts::Window&)
+    {
+        boxGoneWhileAsked = ! box.shown;
+        deliverPostedMessages(); // the box's callback runs while the new window waits
+        return 1;
+    };
+    EXPECT_EQ (editor.showAlert ("Kestova", "  The file could not be saved.  ", "OK", 1), 1);
+    EXPECT_TRUE (boxGoneWhileAsked);
+    EXPECT_EQ (box.endedWith, alertNotAnswered);
+    EXPECT_TRUE (editor.connectButton.getToggleState()) << "the box's callback did nothing";
+    EXPECT_TRUE (timerRunning (MainComponent::replyTimeoutTimer));
+}
+
+TEST (ConnectionLifetime, ASearchBoxOutlivingTheEditorNeverReachesIt)
+{
+    SimulatedWire wire;
+    auto editor = std::make_unique<MainComponent>();
+    editor->setMidiPorts (std::make_unique<SimulatedPorts> (wire));
+    auto scripted = std::make_unique<ScriptedAlerts>();
+    auto& windows = scripted->windows;
+    editor->alertBackend = std::move (scripted);
+    editor->sleepMilliseconds = [] (int) {};
+
+    editor->connectButton.setToggleState (true, juce::dontSendNotification);
+    editor->buttonClicked (&editor->connectButton);
+    auto box = windows.front();
+    editor.reset(); // closes the box; its callback runs after the editor is gone
+    deliverPostedMessages();
+    EXPECT_EQ (box->endedWith, alertNotAnswered);
+}
+
+TEST_F (ConnectionTest, AnUnrequestedEndOfDumpKeepsTheTimbresAsTheyAre)
+{
+    connect();
+    const auto timbres = editor.data.timbres[3];
+
+    instrument.sendUnprompted (sysex::ack (SysExCommand::dumpRequest, 0));
+    carry();
+
+    EXPECT_EQ (std::memcmp (&timbres, &editor.data.timbres[3], sizeof (timbres)), 0) << "step codes not mapped twice";
+    EXPECT_TRUE (editor.connected.load());
+}
+
+TEST (SystemMidiPorts, IndexesOutsideTheDeviceListsOpenNothing)
+{
+    struct Silent final : juce::MidiInputCallback
+    {
+        void handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage&) override {}
+    } callback;
+
+    DeviceMidiPorts system;
+    for (const int index : { -1, system.inputNames().size(), 1000 })
+        EXPECT_EQ (system.openInput (index, callback), nullptr) << index;
+    for (const int index : { -1, system.outputNames().size(), 1000 })
+        EXPECT_EQ (system.openOutput (index), nullptr) << index;
+}
