@@ -48,6 +48,7 @@ struct ConnectionTest : ::testing::Test
         editor.alertBackend = std::move (scripted);
 
         editor.sleepMilliseconds = [this] (int milliseconds) { sleeps.push_back (milliseconds); };
+        editor.pictureBinder.bindAll(); // the pictures as they are once shown (the editor is not on screen here)
     }
 
     ~ConnectionTest() override
