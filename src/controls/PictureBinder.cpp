@@ -94,49 +94,40 @@ void PictureBinder::bind (juce::Component& component)
         perform (assignment);
 }
 
+void PictureBinder::bindPendingWhere (const std::function<bool (const juce::Component&)>& shouldBind)
+{
+    // Collected first: binding erases from the map being walked.
+    std::vector<juce::Component*> chosen;
+    for (const auto& [key, assignment] : pending)
+        if (auto* component = assignment.component.getComponent())
+            if (shouldBind (*component))
+                chosen.push_back (component);
+
+    for (auto* component : chosen)
+        bind (*component);
+    stopWatchingIfIdle();
+}
+
 void PictureBinder::bindShowingWithin (juce::Component& ancestor)
 {
     if (pending.empty() || !ancestor.isShowing())
         return;
 
-    std::vector<juce::Component*> showing;
-    for (const auto& [key, assignment] : pending)
-        if (auto* component = assignment.component.getComponent())
-            if ((component == &ancestor || ancestor.isParentOf (component)) && component->isShowing())
-                showing.push_back (component);
-
-    for (auto* component : showing)
-        bind (*component);
-    stopWatchingIfIdle();
+    bindPendingWhere ([&ancestor] (const juce::Component& component)
+                      { return (&component == &ancestor || ancestor.isParentOf (&component)) && component.isShowing(); });
 }
 
 void PictureBinder::bindShowing()
 {
     JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED
-
-    std::vector<juce::Component*> showing;
-    for (const auto& [key, assignment] : pending)
-        if (auto* component = assignment.component.getComponent())
-            if (component->isShowing())
-                showing.push_back (component);
-
-    for (auto* component : showing)
-        bind (*component);
-    stopWatchingIfIdle();
+    bindPendingWhere ([] (const juce::Component& component) { return component.isShowing(); });
 }
 
 void PictureBinder::bindAll()
 {
     JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED
-
-    std::vector<juce::Component*> all;
-    for (const auto& [key, assignment] : pending)
-        if (auto* component = assignment.component.getComponent())
-            all.push_back (component);
-
-    for (auto* component : all)
-        bind (*component);
-    pending.clear();
+    bindPendingWhere ([] (const juce::Component&) { return true; });
+    pending.clear(); // what is left belongs to deleted components
     stopWatchingIfIdle();
 }
 

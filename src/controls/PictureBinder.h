@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -62,6 +63,7 @@ private:
     static void perform (const Assignment& assignment);
     void bind (juce::Component& component);
     void bindShowingWithin (juce::Component& ancestor);
+    void bindPendingWhere (const std::function<bool (const juce::Component&)>& shouldBind);
     void watch (juce::Component& component);
     void watchWithAncestors (juce::Component& component);
     void stopWatchingIfIdle();

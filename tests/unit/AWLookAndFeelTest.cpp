@@ -1,17 +1,8 @@
 #include "controls/CustomAlertWindow.h"
 
-#include <gtest/gtest.h>
+#include "TestFonts.h"
 
-namespace
-{
-juce::Font arial (float height)
-{
-    juce::Font font;
-    font.setTypefaceName ("Arial");
-    font.setHeight (height);
-    return font;
-}
-} // namespace
+#include <gtest/gtest.h>
 
 TEST (AWLookAndFeel, ButtonsAndFontsFollowTheAlertFont)
 {
@@ -22,10 +13,10 @@ TEST (AWLookAndFeel, ButtonsAndFontsFollowTheAlertFont)
     EXPECT_EQ (lookAndFeel.getAlertWindowButtonHeight(), (int) (juce::Font().getHeight() * 1.4));
     EXPECT_EQ (lookAndFeel.getAlertWindowButtonHeight(), 19);
 
-    lookAndFeel.alertFont = arial (20.0f);
+    lookAndFeel.alertFont = arialOfHeight (20.0f);
     EXPECT_EQ (lookAndFeel.getAlertWindowButtonHeight(), 28);
-    EXPECT_EQ (lookAndFeel.getAlertWindowMessageFont(), arial (20.0f));
-    EXPECT_EQ (lookAndFeel.getAlertWindowFont(), arial (20.0f));
+    EXPECT_EQ (lookAndFeel.getAlertWindowMessageFont(), arialOfHeight (20.0f));
+    EXPECT_EQ (lookAndFeel.getAlertWindowFont(), arialOfHeight (20.0f));
 
     const auto buttonFont = lookAndFeel.getTextButtonFont (button, 28);
     EXPECT_FLOAT_EQ (buttonFont.getHeight(), 16.0f);
@@ -43,9 +34,9 @@ TEST (AWLookAndFeel, ButtonHeightTruncatesAndButtonFontStaysAValidHeight)
     AWLookAndFeel lookAndFeel;
     juce::TextButton button;
 
-    lookAndFeel.alertFont = arial (21.0f); // 29.4
+    lookAndFeel.alertFont = arialOfHeight (21.0f); // 29.4
     EXPECT_EQ (lookAndFeel.getAlertWindowButtonHeight(), 29);
 
-    lookAndFeel.alertFont = arial (0.1f); // 0.08 is raised to the smallest font height
+    lookAndFeel.alertFont = arialOfHeight (0.1f); // 0.08 is raised to the smallest font height
     EXPECT_FLOAT_EQ (lookAndFeel.getTextButtonFont (button, 0).getHeight(), 0.1f);
 }

@@ -1,19 +1,13 @@
 #include "controls/CustomComboBox.h"
 
+#include "TestFonts.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace
 {
-juce::Font arial (float height)
-{
-    juce::Font font;
-    font.setTypefaceName ("Arial");
-    font.setHeight (height);
-    return font;
-}
-
 juce::Label& textLabelOf (juce::ComboBox& box)
 {
     for (auto* child : box.getChildren())
@@ -37,8 +31,8 @@ struct NameListBox : ::testing::Test
     NameListBox()
     {
         box.setBounds (0, 0, 290, 44);
-        box.getComboLookAndFeel().comboBoxFont = arial (25.0f);
-        box.getComboLookAndFeel().popupMenuFont = arial (25.0f);
+        box.getComboLookAndFeel().comboBoxFont = arialOfHeight (25.0f);
+        box.getComboLookAndFeel().popupMenuFont = arialOfHeight (25.0f);
         box.setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
         box.setColour (juce::ComboBox::outlineColourId, juce::Colours::transparentBlack);
         box.setColour (juce::ComboBox::arrowColourId, arrowColour);
@@ -133,15 +127,15 @@ TEST (CustomComboBoxPopup, ItemsAreOnePointThreeTimesThePopupFontHigh)
     for (const auto& c : { Case { 21.0f, 0, 27 }, Case { 23.0f, 40, 30 }, Case { 25.0f, 17, 32 } })
     {
         CBLookAndFeel lookAndFeel;
-        lookAndFeel.popupMenuFont = arial (c.fontHeight);
+        lookAndFeel.popupMenuFont = arialOfHeight (c.fontHeight);
         int width = 0, height = 0;
         lookAndFeel.getIdealPopupMenuItemSizeWithOptions ("Bank A", false, c.standardHeight, width, height, {});
         EXPECT_EQ (height, c.itemHeight) << c.fontHeight;
 
-        const auto textWidth = (int) std::ceil (arial (c.fontHeight).getStringWidthFloat ("Bank A"));
+        const auto textWidth = (int) std::ceil (arialOfHeight (c.fontHeight).getStringWidthFloat ("Bank A"));
         EXPECT_GT (textWidth, 0);
         EXPECT_EQ (width, textWidth + 2 * c.itemHeight);
-        EXPECT_EQ (lookAndFeel.getPopupMenuFont(), arial (c.fontHeight));
+        EXPECT_EQ (lookAndFeel.getPopupMenuFont(), arialOfHeight (c.fontHeight));
     }
 }
 

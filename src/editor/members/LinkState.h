@@ -35,7 +35,7 @@ std::atomic<bool> connected{false};
 std::atomic<uint8_t> formatLevel{0};
 std::atomic<int> firmwareRelease{0}; // full width: release 2.60 is 260, never taken modulo 256
 std::atomic<uint8_t> modelId{0};
-uint8_t sysexBuffer[1024]{};
+uint8_t sysexBuffer[kestova::receiveBufferSize]{};
 std::atomic<uint8_t> pendingOperation{0};
 uint32_t ackValue = 0;
 uint32_t deviceSongSlot = 0;
