@@ -73,6 +73,7 @@ public:
 #include "methods/LinkMethods.h"
 #include "methods/ControlMethods.h"
 #include "methods/FrameMethods.h"
+#include "methods/RefreshMethods.h"
 
     //==============================================================================
     // Members, in declaration (= construction) order.

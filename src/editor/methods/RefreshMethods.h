@@ -1,0 +1,18 @@
+// Method fragment of MainComponent (included inside the class, public section).
+// Refreshers: they copy the data blocks into the controls. They never notify, never send and never change
+// the data. Each page group defines its own in its folder.
+
+/** The whole PROGRAM page (and the program-dependent parts of the other pages) from editProgram. */
+void refreshProgramView();
+
+/** Refills the program list of the strip and the song part lists from programNames. */
+void fillProgramComboBoxes();
+
+/** The SYNTH-8 panel from the synth preset. */
+void refreshSynthPage();
+
+/** The step sequence grid from editSequence. */
+void refreshStepSequence();
+
+/** The SONG page's selected song and its parts. */
+void refreshSelectedSong();
