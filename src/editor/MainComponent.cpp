@@ -22,6 +22,7 @@ MainComponent::MainComponent()
     setUpSystemPageFrame();
     setUpTimbreFrame();
     setUpStoreTimbrePanelFrame();
+    registerNavigationActions();
 
     currentPage = 2;
     initialiseData();
@@ -38,11 +39,10 @@ MainComponent::~MainComponent()
 
 void MainComponent::buttonClicked (juce::Button* button)
 {
-    if (button == &connectButton)
-    {
-        setConnected (false);
-        connectToDevice (connectButton.getToggleState());
-    }
+    // Each control's action is looked up, not searched: every page group registers its own.
+    const auto action = buttonActions.find (button);
+    if (action != buttonActions.end())
+        action->second (*button);
 }
 
 void MainComponent::comboBoxChanged (juce::ComboBox*) {}

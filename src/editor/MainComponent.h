@@ -4,10 +4,12 @@
 #include "controls/ButtonLabel.h"
 #include "controls/CustomComboBox.h"
 #include "controls/CustomLabel.h"
+#include "controls/KeyRange.h"
 #include "controls/OSlider.h"
 #include "controls/PictureBinder.h"
 #include "data/InstrumentData.h"
 #include "editor/layout/FrameLayout.h"
+#include "editor/layout/ProgramLayout.h"
 #include "link/MidiOutputPort.h"
 #include "link/MidiPorts.h"
 #include "link/Receiver.h"
@@ -21,10 +23,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 class CustomAlertWindow;
-class KeyRange;
 
 /** The editor: the main window's one content component. It holds every control and every block of the
     instrument's data by value and implements the listeners, the MIDI input callback, the message listener
@@ -42,6 +44,7 @@ class MainComponent : public juce::Component,
                       public juce::ComboBox::Listener,
                       public CustomLabel::Listener,
                       public juce::Slider::Listener,
+                      public KeyRange::Listener,
                       public ButtonLabel::Listener,
                       public juce::Label::Listener,
                       public juce::MidiInputCallback,
@@ -74,6 +77,8 @@ public:
 #include "methods/ControlMethods.h"
 #include "methods/FrameMethods.h"
 #include "methods/RefreshMethods.h"
+#include "methods/ProgramMethods.h"
+#include "methods/PageMethods.h"
 
     //==============================================================================
     // Members, in declaration (= construction) order.
@@ -91,6 +96,7 @@ public:
 #include "members/LinkState.h"
 #include "members/ViewState.h"
 #include "members/DataBlocks.h"
+#include "members/Dispatch.h"
 #include "members/Pictures.h"
 
 private:

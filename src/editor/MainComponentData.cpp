@@ -30,7 +30,7 @@ void MainComponent::resetState()
     currentSongPart = 0;
     currentProgram = 0;
     kestova::resetDataState (data); // the sections' timbre numbers and the module versions
-    // selectedKeyRange (the first zone strip) is set with the KEY RANGE strips.
+    selectedKeyRange = &zoneKeyRanges[0];
     mixerOffset = 0;
     currentTimbreGroup = 1;
     selectedZone = -1;
@@ -39,8 +39,21 @@ void MainComponent::resetState()
 void MainComponent::initialiseData()
 {
     kestova::applyDefaultData (data);
+    fillProgramComboBoxes();
+    fillSoundCollectionComboBox();
+
     // The pages bring their controls in line with the data as they arrive: song list and selection,
-    // program view, step sequence, timbre and system pages, section layout, then the start selections.
+    // step sequence, timbre and system pages join with their page groups.
+    refreshProgramView();
+    layoutSectionControls();
+
+    // The start selections: the first program, the COMMON section and the first unit.
+    programComboBox.setSelectedItemIndex (0, juce::sendNotificationSync);
+    sectionButtons[0].setToggleState (true, juce::sendNotificationSync);
+    unitButtons[0].setToggleState (true, juce::dontSendNotification);
+
+    // Until the LIVE page arrives the editor opens on the PROGRAM page.
+    programTabButton.setToggleState (true, juce::sendNotificationSync);
 }
 
 //==============================================================================

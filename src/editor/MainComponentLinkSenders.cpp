@@ -61,6 +61,15 @@ void MainComponent::sendProgramSelection (int index)
     sendToInstrument (sysex::programSelection (index, data.editProgram.selections[index]));
 }
 
+void MainComponent::sendSelectProgram (bool afterStore)
+{
+    // The program list's selection; with nothing selected there is no program to name (not program 255).
+    const int index = programComboBox.getSelectedItemIndex();
+    if (index < 0)
+        return;
+    sendToInstrument (sysex::selectProgram (index & 0xFF, afterStore));
+}
+
 void MainComponent::sendProgram() { sendToInstrument (sysex::programDump (data.editProgram)); }
 
 void MainComponent::sendStoreProgram (int programNumber) { sendToInstrument (sysex::storeProgram (programNumber)); }

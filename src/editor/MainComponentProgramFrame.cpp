@@ -115,6 +115,8 @@ void MainComponent::setUpProgramSectionPanels()
             setPanelImage (content, row.contentPicture, row.contentHeight);
             setUpSectionViewport (this->*members.viewport, content, panel);
         }
+
+        setUpSectionPanelControls (i);
     }
 
     jassert (enableIndex == std::size (sectionEnableButtons));

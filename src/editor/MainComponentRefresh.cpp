@@ -1,8 +1,8 @@
 // Refreshers of the pages not yet built: empty until their page group arrives.
 #include "MainComponent.h"
 
-void MainComponent::refreshProgramView() {}
-void MainComponent::fillProgramComboBoxes() {}
 void MainComponent::refreshSynthPage() {}
 void MainComponent::refreshStepSequence() {}
 void MainComponent::refreshSelectedSong() {}
+void MainComponent::refreshEffectsPage() {}
+void MainComponent::refreshSystemPage() {}

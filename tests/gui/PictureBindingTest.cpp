@@ -48,7 +48,7 @@ protected:
 };
 } // namespace
 
-TEST_F (PictureBinding, ShowingTheWindowBindsTheHeaderOnly)
+TEST_F (PictureBinding, ShowingTheWindowBindsTheHeaderAndTheStartPageOnly)
 {
     EXPECT_TRUE (editor.headerImage.getImage().isNull());
     EXPECT_TRUE (editor.pictureBinder.isPending (editor.liveTabButton));
@@ -66,11 +66,14 @@ TEST_F (PictureBinding, ShowingTheWindowBindsTheHeaderOnly)
     }
     EXPECT_EQ (editor.liveTabButton.getBounds(), juce::Rectangle<int> (242, 0, 104, 78));
 
-    // Every frame below the header is hidden at start, and so still without its pictures.
-    for (auto* hidden : {&editor.programStrip, &editor.sectionColumn, &editor.synthPanel, &editor.synthContent,
+    // The start page (PROGRAM, COMMON section) is bound; every other frame is hidden at start, and so
+    // still without its pictures.
+    EXPECT_TRUE (isBound (editor.programStrip, "strip.program"));
+    EXPECT_TRUE (isBound (editor.commonPanel, "panel.common"));
+    EXPECT_TRUE (editor.sectionButtons[0].getNormalImage().isValid());
+    for (auto* hidden : {&editor.synthPanel, &editor.synthContent, &editor.ePianoPanel, &editor.keyRangePanel,
                          &editor.livePage, &editor.systemPage, &editor.storeTimbrePanel})
         EXPECT_TRUE (hidden->getImage().isNull());
-    EXPECT_TRUE (editor.sectionButtons[0].getNormalImage().isNull());
     EXPECT_TRUE (editor.sectionEnableButtons[5].getNormalImage().isNull());
 }
 
@@ -87,18 +90,14 @@ TEST_F (PictureBinding, AHiddenFrameHasItsPicturesAsSoonAsItIsMadeVisible)
     EXPECT_TRUE (editor.sectionEnableButtons[5].getDownImage().isValid());
     EXPECT_TRUE (editor.ePianoPanel.getImage().isNull()); // the other panels stay as they were
 
-    // The column: its visible buttons are bound, the hidden sound-section buttons and their lamps not yet.
-    editor.sectionColumn.setVisible (true);
-    EXPECT_TRUE (isBound (editor.sectionColumn, "column"));
-    EXPECT_TRUE (editor.sectionButtons[0].getNormalImage().isValid());
-    EXPECT_TRUE (editor.sectionLeds[8].getNormalImage().isValid());
-    EXPECT_TRUE (editor.sectionButtons[2].getNormalImage().isNull());
-    EXPECT_TRUE (editor.sectionLeds[0].getNormalImage().isNull());
+    // KEY RANGE: its visible rows are bound with the panel, the hidden sub-panel only once it shows.
+    editor.keyRangePanel.setVisible (true);
+    EXPECT_TRUE (isBound (editor.keyRangePanel, "panel.keyrange"));
+    EXPECT_TRUE (isBound (editor.keyRangeRows[0], "keyrange.row.epiano"));
+    EXPECT_TRUE (editor.zoneRangePanel.getImage().isNull());
 
-    editor.sectionButtons[2].setVisible (true);
-    EXPECT_TRUE (editor.sectionButtons[2].getNormalImage().isValid());
-    EXPECT_TRUE (editor.sectionLeds[0].getDownImage().isValid());
-    EXPECT_EQ (editor.sectionButtons[2].getBounds(), juce::Rectangle<int> (4, 228, 132, 46));
+    editor.zoneRangePanel.setVisible (true);
+    EXPECT_TRUE (isBound (editor.zoneRangePanel, "keyrange.zone"));
 
     // Hiding and showing again keeps the pictures.
     editor.synthPanel.setVisible (false);
@@ -115,7 +114,8 @@ TEST_F (PictureBinding, AnEditorPutIntoAShownWindowBindsWhatItShows)
     window->setContentNonOwned (&editor, true);
     EXPECT_TRUE (isBound (editor.headerImage, "header.background"));
     EXPECT_TRUE (editor.connectButton.getNormalImage().isValid());
-    EXPECT_TRUE (editor.programStrip.getImage().isNull());
+    EXPECT_TRUE (isBound (editor.programStrip, "strip.program"));
+    EXPECT_TRUE (editor.synthPanel.getImage().isNull());
 }
 
 TEST_F (PictureBinding, APictureSetDirectlyIsNeverOverwrittenByAPendingOne)

@@ -192,7 +192,8 @@ TEST_F (FrameSetUp, SectionSoundListsComeFromTheirTables)
     EXPECT_EQ (e.sectionTimbreComboBoxes[0].getNumItems(), kestova::electricPianoSoundNames.size());
     EXPECT_EQ (e.sectionTimbreComboBoxes[1].getNumItems(), kestova::pianoSoundNames.size());
     EXPECT_EQ (e.sectionTimbreComboBoxes[2].getNumItems(), kestova::claviSoundNames.size());
-    EXPECT_EQ (e.sectionTimbreComboBoxes[3].getNumItems(), 0); // filled from the module versions later
+    // Before a dump the sound module version is 0: the lists of the older modules, 109 sounds.
+    EXPECT_EQ (e.sectionTimbreComboBoxes[3].getNumItems(), 11 + 11 + 11 + 17 + 16 + 15 + 12 + 16);
     EXPECT_EQ (e.sectionTimbreComboBoxes[4].getNumItems(), kestova::gmProgramNames.size());
     EXPECT_EQ (e.effectPresetComboBoxes[0].getItemText (0), "Custom");
     EXPECT_EQ (e.effectPresetComboBoxes[11].getNumItems(), kestova::ringModPresetNames.size());

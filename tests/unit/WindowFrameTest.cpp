@@ -1,4 +1,4 @@
-// The window frame as the constructor builds it: every frame control at its place, in its parent,
+// The window frame as the constructor leaves it (showing the PROGRAM page's COMMON section): every frame control at its place, in its parent,
 // visible or hidden, with its radio group, and in the z-order where siblings overlap.
 #include "editor/MainComponent.h"
 
@@ -48,8 +48,8 @@ std::vector<PlaceRow> placeRows()
         {"firmwareLabel", MEMBER (firmwareLabel), nullptr, {872, 53, 140, 16}, true},
 
         // PROGRAM strip and column
-        {"programStrip", MEMBER (programStrip), nullptr, {0, 78, 1024, 71}, false},
-        {"sectionColumn", MEMBER (sectionColumn), nullptr, {0, 149, 134, 566}, false},
+        {"programStrip", MEMBER (programStrip), nullptr, {0, 78, 1024, 71}, true},
+        {"sectionColumn", MEMBER (sectionColumn), nullptr, {0, 149, 134, 566}, true},
         {"programComboBox", MEMBER (programComboBox), MEMBER (programStrip), {134, 14, 290, 44}, true},
         {"programStoreButton", MEMBER (programStoreButton), MEMBER (programStrip), {465, 18, 76, 38}, true},
         {"programSaveButton", MEMBER (programSaveButton), MEMBER (programStrip), {555, 18, 76, 38}, true},
@@ -57,15 +57,16 @@ std::vector<PlaceRow> placeRows()
         {"unitButtons[0]", MEMBER (unitButtons[0]), nullptr, {841, 117, 86, 34}, false},
         {"unitButtons[1]", MEMBER (unitButtons[1]), nullptr, {934, 117, 86, 34}, false},
 
-        // Section buttons: COMMON, KEY RANGE, EFFECTS and REVERB shown, the sound sections hidden
+        // Section buttons: COMMON, KEY RANGE, EFFECTS and REVERB, then the sound sections in the default order
+        // of the section layout: E.PIANO, SOUND COLLECTION, CLAVI, A.PIANO, EXTERNAL, SYNTH-8
         {"sectionButtons[0]", MEMBER (sectionButtons[0]), MEMBER (sectionColumn), {4, 20, 132, 46}, true},
         {"sectionButtons[1]", MEMBER (sectionButtons[1]), MEMBER (sectionColumn), {4, 72, 132, 46}, true},
-        {"sectionButtons[2]", MEMBER (sectionButtons[2]), MEMBER (sectionColumn), {4, 228, 132, 46}, false},
-        {"sectionButtons[3]", MEMBER (sectionButtons[3]), MEMBER (sectionColumn), {4, 280, 132, 46}, false},
-        {"sectionButtons[4]", MEMBER (sectionButtons[4]), MEMBER (sectionColumn), {4, 332, 132, 46}, false},
-        {"sectionButtons[5]", MEMBER (sectionButtons[5]), MEMBER (sectionColumn), {4, 384, 132, 46}, false},
-        {"sectionButtons[6]", MEMBER (sectionButtons[6]), MEMBER (sectionColumn), {4, 436, 132, 46}, false},
-        {"sectionButtons[7]", MEMBER (sectionButtons[7]), MEMBER (sectionColumn), {4, 488, 132, 46}, false},
+        {"sectionButtons[2]", MEMBER (sectionButtons[2]), MEMBER (sectionColumn), {4, 228, 132, 46}, true},
+        {"sectionButtons[3]", MEMBER (sectionButtons[3]), MEMBER (sectionColumn), {4, 384, 132, 46}, true},
+        {"sectionButtons[4]", MEMBER (sectionButtons[4]), MEMBER (sectionColumn), {4, 332, 132, 46}, true},
+        {"sectionButtons[5]", MEMBER (sectionButtons[5]), MEMBER (sectionColumn), {4, 280, 132, 46}, true},
+        {"sectionButtons[6]", MEMBER (sectionButtons[6]), MEMBER (sectionColumn), {4, 436, 132, 46}, true},
+        {"sectionButtons[7]", MEMBER (sectionButtons[7]), MEMBER (sectionColumn), {4, 488, 132, 46}, true},
         {"sectionButtons[8]", MEMBER (sectionButtons[8]), MEMBER (sectionColumn), {4, 124, 132, 46}, true},
         {"sectionButtons[9]", MEMBER (sectionButtons[9]), MEMBER (sectionColumn), {4, 176, 132, 46}, true},
 
@@ -83,7 +84,7 @@ std::vector<PlaceRow> placeRows()
         {"sectionLeds[10]", MEMBER (sectionLeds[10]), MEMBER (sectionButtons[9]), {6, 18, 14, 11}, true},
 
         // Section panels
-        {"commonPanel", MEMBER (commonPanel), nullptr, panelBounds, false},
+        {"commonPanel", MEMBER (commonPanel), nullptr, panelBounds, true},
         {"keyRangePanel", MEMBER (keyRangePanel), nullptr, panelBounds, false},
         {"ePianoPanel", MEMBER (ePianoPanel), nullptr, panelBounds, false},
         {"aPianoPanel", MEMBER (aPianoPanel), nullptr, panelBounds, false},
@@ -182,7 +183,7 @@ TEST_F (WindowFrame, EveryControlIsAtItsPlaceInItsParentVisibleOrHiddenAsBuilt)
     }
 }
 
-TEST_F (WindowFrame, TheEditorHoldsNoOtherTopLevelChildAndShowsOnlyTheHeader)
+TEST_F (WindowFrame, TheEditorHoldsNoOtherTopLevelChildAndShowsTheHeaderAndTheProgramPage)
 {
     auto& e = *editor;
     std::set<juce::Component*> expected;
@@ -195,8 +196,11 @@ TEST_F (WindowFrame, TheEditorHoldsNoOtherTopLevelChildAndShowsOnlyTheHeader)
         children.insert (child);
     EXPECT_EQ (children, expected);
 
+    // The start page: the PROGRAM strip and column with the COMMON section.
+    const std::set<juce::Component*> programPage {&e.programStrip, &e.sectionColumn, &e.commonPanel};
     for (auto* child : e.getChildren())
-        EXPECT_EQ (child->isVisible(), child->getBottom() <= 78) << child->getBounds().toString();
+        EXPECT_EQ (child->isVisible(), child->getBottom() <= 78 || programPage.count (child) > 0)
+            << child->getBounds().toString();
 }
 
 TEST_F (WindowFrame, EachContentSitsInItsViewportAtFullWidthAndItsOwnHeight)
@@ -248,14 +252,15 @@ TEST_F (WindowFrame, RadioGroupsAndButtonFlags)
         juce::Button& button;
         int radioGroup;
         bool wantsFocus;
+        bool onAtStart;
     } rows[] = {
-        {"live tab", e.liveTabButton, 1, false},       {"song tab", e.songTabButton, 1, false},
-        {"program tab", e.programTabButton, 1, false}, {"timbre tab", e.timbreTabButton, 1, false},
-        {"system tab", e.systemTabButton, 1, false},   {"connect tab", e.connectButton, 0, false},
-        {"COMMON", e.sectionButtons[0], 2, false},     {"REVERB", e.sectionButtons[9], 2, false},
-        {"unit 1", e.unitButtons[0], 3, true},         {"unit 2", e.unitButtons[1], 3, true},
-        {"lamp", e.sectionLeds[3], 0, false},          {"enable", e.sectionEnableButtons[0], 0, true},
-        {"STORE", e.programStoreButton, 0, true},      {"timbre STORE", e.timbreStoreButton, 0, true},
+        {"live tab", e.liveTabButton, 1, false, false},       {"song tab", e.songTabButton, 1, false, false},
+        {"program tab", e.programTabButton, 1, false, true},  {"timbre tab", e.timbreTabButton, 1, false, false},
+        {"system tab", e.systemTabButton, 1, false, false},   {"connect tab", e.connectButton, 0, false, false},
+        {"COMMON", e.sectionButtons[0], 2, false, true},      {"REVERB", e.sectionButtons[9], 2, false, false},
+        {"unit 1", e.unitButtons[0], 3, true, true},          {"unit 2", e.unitButtons[1], 3, true, false},
+        {"lamp", e.sectionLeds[3], 0, false, false},          {"enable", e.sectionEnableButtons[0], 0, true, false},
+        {"STORE", e.programStoreButton, 0, true, false},      {"timbre STORE", e.timbreStoreButton, 0, true, false},
     };
     for (const auto& row : rows)
     {
@@ -264,7 +269,7 @@ TEST_F (WindowFrame, RadioGroupsAndButtonFlags)
         EXPECT_EQ (row.button.getWantsKeyboardFocus(), row.wantsFocus);
         EXPECT_TRUE (row.button.getClickingTogglesState());
         EXPECT_TRUE (row.button.getTriggeredOnMouseDown());
-        EXPECT_FALSE (row.button.getToggleState());
+        EXPECT_EQ (row.button.getToggleState(), row.onAtStart);
     }
 }
 

@@ -12,6 +12,8 @@ void sendIndexedValue (int code, int value);
 void sendSystemValue (int parameter, int value);
 void sendProgramSelection (int index);
 void sendProgram();
+/** Selects the program list's selected program on the instrument (nothing while none is selected). */
+void sendSelectProgram (bool afterStore);
 void sendStoreProgram (int programNumber);
 void sendTimbreValue (int group, int timbre, int index, int value);
 void sendStoreTimbre (int group, int timbre);

@@ -16,3 +16,9 @@ void refreshStepSequence();
 
 /** The SONG page's selected song and its parts. */
 void refreshSelectedSong();
+
+/** The EFFECTS panel of the shown unit. */
+void refreshEffectsPage();
+
+/** The SYSTEM page from systemData. */
+void refreshSystemPage();

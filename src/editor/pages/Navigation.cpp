@@ -1,0 +1,67 @@
+// The navigation buttons: the page tabs, the connect tab, the PROGRAM section buttons and the unit buttons
+// shared by SOUND COLLECTION, EXTERNAL and EFFECTS.
+#include "editor/MainComponent.h"
+
+namespace
+{
+using P = kestova::ProgramData;
+constexpr int soundCollectionSectionIndex = 5;
+constexpr int externalSectionIndex = 6;
+constexpr int effectsSectionIndex = 8;
+} // namespace
+
+void MainComponent::registerNavigationActions()
+{
+    // A radio group reports twice: the old tab switched off (its page hidden), then the new one on.
+    juce::ImageButton* const pageTabs[] = {&liveTabButton, &songTabButton, &programTabButton, &timbreTabButton,
+                                           &systemTabButton};
+    for (int page = 0; page < (int) std::size (pageTabs); ++page)
+        buttonActions[pageTabs[page]] = [this, page] (juce::Button& tab) {
+            const bool on = tab.getToggleState();
+            showPage (page, on);
+            if (on)
+                currentPage = page;
+        };
+
+    buttonActions[&connectButton] = [this] (juce::Button& tab) {
+        setConnected (false);
+        connectToDevice (tab.getToggleState());
+    };
+
+    for (int section = 0; section < (int) std::size (sectionButtons); ++section)
+        buttonActions[&sectionButtons[section]] = [this, section] (juce::Button& button) {
+            const bool on = button.getToggleState();
+            if (on)
+                currentSection = section;
+            showSection (section, on);
+        };
+
+    for (int unit = 0; unit < (int) std::size (unitButtons); ++unit)
+        buttonActions[&unitButtons[unit]] = [this, unit] (juce::Button& button) {
+            if (! button.getToggleState())
+                return;
+
+            switch (currentSection)
+            {
+                case soundCollectionSectionIndex:
+                    currentSoundCollectionUnit = unit;
+                    data.editProgram.set (P::pageSelections + 1, (uint8_t) unit);
+                    refreshSoundCollectionPanel();
+                    sendProgramSelection (1);
+                    break;
+                case externalSectionIndex:
+                    currentExternalUnit = unit;
+                    data.editProgram.set (P::pageSelections + 2, (uint8_t) unit);
+                    refreshExternalPanel();
+                    sendProgramSelection (2);
+                    break;
+                case effectsSectionIndex:
+                    currentFx = unit;
+                    data.editProgram.set (P::pageSelections, (uint8_t) unit);
+                    refreshEffectsPage();
+                    sendProgramSelection (0);
+                    break;
+                default: break;
+            }
+        };
+}

@@ -1,0 +1,238 @@
+// Page, section and panel switching. Pages show what they hold; the controls that later page groups add
+// (the LIVE pads and mixer, the song lists, the timbre select lists, the shared EFFECTS controls) join these
+// switches with their groups.
+#include "editor/MainComponent.h"
+
+#include "data/Records.h"
+
+namespace
+{
+constexpr auto quiet = juce::dontSendNotification;
+using P = kestova::ProgramData;
+
+enum Page
+{
+    livePageIndex = 0,
+    songPageIndex = 1,
+    programPageIndex = 2,
+    timbrePageIndex = 3,
+    systemPageIndex = 4
+};
+
+enum Section
+{
+    commonSection = 0,
+    keyRangeSection,
+    ePianoSectionIndex,
+    aPianoSectionIndex,
+    claviSectionIndex,
+    soundCollectionSectionIndex,
+    externalSectionIndex,
+    synthSectionIndex,
+    effectsSectionIndex,
+    reverbSectionIndex
+};
+
+/** A component moved into a new parent: visible, then added (which takes it out of its old parent). */
+void moveInto (juce::Component& component, juce::Component& parent)
+{
+    component.setVisible (true);
+    parent.addChildComponent (component, -1);
+}
+} // namespace
+
+void MainComponent::showPage (int page, bool show)
+{
+    switch (page)
+    {
+        case livePageIndex: showLivePage (show); break;
+        case songPageIndex:
+            songListPanel.setVisible (show);
+            songEditPanel.setVisible (false);
+            break;
+        case programPageIndex:
+            programStrip.setVisible (show);
+            sectionColumn.setVisible (show);
+            showSection (currentSection, show);
+            break;
+        case timbrePageIndex: showTimbrePage (show); break;
+        case systemPageIndex:
+            systemPage.setVisible (show);
+            if (show)
+                refreshSystemPage();
+            break;
+        default: break;
+    }
+}
+
+void MainComponent::showLivePage (bool show) { livePage.setVisible (show); }
+
+void MainComponent::showLiveMixer (bool) {}
+
+void MainComponent::showSongEditPanel (bool show) { songEditPanel.setVisible (show); }
+
+void MainComponent::showTimbrePage (bool show)
+{
+    timbreStrip.setVisible (show);
+    timbreColumn.setVisible (show);
+    switch (currentTimbreGroup)
+    {
+        case 0: showTimbreEmptyPanel (show); break;
+        case 1: showEPianoTimbrePanel (show); break;
+        case 2: showAPianoTimbrePanel (show); break;
+        case 3: showClaviTimbrePanel (show); break;
+        case 4: showSoundCollectionTimbrePanel (show); break;
+        default: break;
+    }
+}
+
+//==============================================================================
+// PROGRAM sections
+
+void MainComponent::showSection (int section, bool show)
+{
+    switch (section)
+    {
+        case commonSection: showCommonSection (show); break;
+        case keyRangeSection: showKeyRangeSection (show); break;
+        case ePianoSectionIndex: showEPianoSection (show); break;
+        case aPianoSectionIndex: showAPianoSection (show); break;
+        case claviSectionIndex: showClaviSection (show); break;
+        case soundCollectionSectionIndex: showSoundCollectionSection (show); break;
+        case externalSectionIndex: showExternalSection (show); break;
+        case synthSectionIndex: showSynthSection (show); break;
+        case effectsSectionIndex: showEffectsSection (show); break;
+        case reverbSectionIndex: showReverbSection (show); break;
+        default: break;
+    }
+}
+
+void MainComponent::movePedalDestLabels (juce::Component& content, std::size_t count)
+{
+    for (std::size_t i = 0; i < count && i < std::size (pedalDestLabels); ++i)
+        moveInto (pedalDestLabels[i], content);
+}
+
+void MainComponent::showCommonSection (bool show) { commonPanel.setVisible (show); }
+void MainComponent::showReverbSection (bool show) { reverbPanel.setVisible (show); }
+
+void MainComponent::showKeyRangeSection (bool show)
+{
+    if (selectedKeyRange != nullptr)
+        selectedKeyRange->setHighlighted (false);
+    selectedZone = -1;
+    zoneRangePanel.setVisible (false);
+    splitPanel.setVisible (false);
+    keyRangePanel.setVisible (show);
+}
+
+void MainComponent::showEPianoSection (bool show)
+{
+    if (show)
+        movePedalDestLabels (ePianoContent, ProgramLayout::numPedalDestLabels);
+    ePianoPanel.setVisible (show);
+}
+
+void MainComponent::showAPianoSection (bool show)
+{
+    if (show)
+        movePedalDestLabels (aPianoContent, ProgramLayout::numPedalDestLabels);
+    aPianoPanel.setVisible (show);
+}
+
+void MainComponent::showClaviSection (bool show)
+{
+    if (show)
+        movePedalDestLabels (claviContent, ProgramLayout::numPedalDestLabels);
+    claviPanel.setVisible (show);
+}
+
+void MainComponent::showSynthSection (bool show)
+{
+    if (show)
+        movePedalDestLabels (synthContent, ProgramLayout::numPedalDestLabels);
+    synthPanel.setVisible (show);
+}
+
+void MainComponent::showSoundCollectionSection (bool show)
+{
+    if (show)
+        movePedalDestLabels (soundCollectionContent, ProgramLayout::numPedalDestLabels);
+    soundCollectionPanel.setVisible (show);
+    for (auto& button : unitButtons)
+        button.setVisible (show);
+    currentSoundCollectionUnit = data.editProgram.get (P::pageSelections + 1) != 0 ? 1 : 0;
+    showUnitButton (soundCollectionSectionIndex, currentSoundCollectionUnit);
+    refreshSoundCollectionPanel();
+}
+
+void MainComponent::showExternalSection (bool show)
+{
+    if (show)
+        movePedalDestLabels (externalContent, ProgramLayout::numExternalPedalDestLabels);
+    externalPanel.setVisible (show);
+    for (auto& button : unitButtons)
+        button.setVisible (show);
+    currentExternalUnit = data.editProgram.get (P::pageSelections + 2) != 0 ? 1 : 0;
+    showUnitButton (externalSectionIndex, currentExternalUnit);
+    refreshExternalPanel();
+}
+
+void MainComponent::showEffectsSection (bool show)
+{
+    effectsPanel.setVisible (show);
+    for (auto& button : unitButtons)
+        button.setVisible (show);
+    currentFx = data.editProgram.get (P::pageSelections) != 0 ? 1 : 0;
+    showUnitButton (effectsSectionIndex, currentFx);
+    refreshEffectsPage();
+}
+
+void MainComponent::showEffectPresetComboBox()
+{
+    for (auto& comboBox : effectPresetComboBoxes)
+        comboBox.setVisible (false);
+
+    // Panels 0..4 and 6..12 have a preset list (Amp, panel 5, has none); their lists are in panel order.
+    const int panel = currentEffectPanel;
+    if (panel >= 0 && panel <= 12 && panel != 5)
+        effectPresetComboBoxes[panel < 5 ? panel : panel - 1].setVisible (true);
+}
+
+//==============================================================================
+// TIMBRE panels
+
+void MainComponent::showEPianoTimbrePanel (bool show)
+{
+    tineEPianoPanel.setVisible (false);
+    reedEPianoPanel.setVisible (false);
+    electricGrandPanel.setVisible (false);
+    if (show)
+        tineEPianoPanel.setVisible (true);
+}
+
+void MainComponent::showAPianoTimbrePanel (bool show) { aPianoTimbrePanel.setVisible (show); }
+void MainComponent::showClaviTimbrePanel (bool show) { claviTimbrePanel.setVisible (show); }
+void MainComponent::showSoundCollectionTimbrePanel (bool show) { soundCollectionTimbrePanel.setVisible (show); }
+void MainComponent::showTimbreEmptyPanel (bool show) { timbreEmptyPanel.setVisible (show); }
+
+//==============================================================================
+// The live-set pad program menu
+
+void MainComponent::liveSetPadMenuCallback (int result, MainComponent* editor, LiveSetMenuTarget target)
+{
+    // Applies only to the pad and live-set mode captured when the menu opened, and only while that mode is
+    // still shown: a mode changed meanwhile, or a pad outside the set, changes nothing.
+    if (editor == nullptr || result <= 0 || result > kestova::numPrograms)
+        return;
+    if (target.liveMode != editor->currentLiveMode || (target.liveMode != 2 && target.liveMode != 3))
+        return;
+    if (target.pad < 0 || target.pad >= (int) std::size (editor->liveSets[0]))
+        return;
+
+    const int program = result - 1;
+    editor->liveSets[target.liveMode - 2][target.pad] = program;
+    editor->programComboBox.setSelectedId (program + 1, juce::sendNotificationAsync);
+    editor->pendingOperation = (uint8_t) PendingOperation::liveSetProgramSelected;
+    editor->sendSelectProgram (false);
+}

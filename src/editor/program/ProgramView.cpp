@@ -1,0 +1,76 @@
+// The whole PROGRAM page from the edited program, and the program lists.
+#include "editor/MainComponent.h"
+
+#include "data/ProgramNames.h"
+
+namespace
+{
+constexpr auto quiet = juce::dontSendNotification;
+using P = kestova::ProgramData;
+} // namespace
+
+void MainComponent::refreshProgramView()
+{
+    // 1. The program's name into the name list (only for a program number inside it), and the lists.
+    const auto name = kestova::programNameOf (data.editProgram);
+    if (kestova::ProgramNumber::isValid (currentProgram) && data.programNames[currentProgram] != name)
+    {
+        while (data.programNames.size() < kestova::numPrograms)
+            data.programNames.add ("EMPTY");
+        data.programNames.set (currentProgram, name);
+        fillProgramComboBoxes();
+        refreshSelectedSong();
+    }
+
+    // 2. The program list.
+    selectComboBoxIndex (programComboBox, currentProgram);
+
+    // 3. COMMON and KEY RANGE.
+    refreshSplitMode();
+    refreshSplitPoint();
+    refreshFs1Dest();
+    refreshFs2Dest();
+    refreshFc1Dest();
+    refreshFc2Dest();
+    refreshModWheelDest();
+    refreshMasterClock();
+    refreshMasterTempo();
+
+    // 4. The sections with one unit.
+    refreshEPianoPanel();
+    refreshAPianoPanel();
+    refreshClaviPanel();
+
+    // 5., 6. The sections with two units show the unit the program names.
+    refreshSoundCollectionUnit();
+    refreshExternalUnit();
+
+    // 7. SYNTH-8, 8. EFFECTS (their pages refresh themselves), 9. REVERB.
+    refreshSynthPage();
+    refreshEffectsUnit();
+    refreshReverbPanel();
+
+    // 10. The LIVE page's program pads join with that page.
+}
+
+void MainComponent::fillProgramComboBoxes()
+{
+    // One menu of 16 bank submenus, built once and copied to every program list.
+    juce::PopupMenu menu;
+    for (int bank = 0; bank < 16; ++bank)
+    {
+        juce::PopupMenu subMenu;
+        for (int position = 0; position < 16; ++position)
+        {
+            const int program = bank * 16 + position;
+            subMenu.addItem (program + 1, kestova::programItemText (program, data.programNames), true, false);
+        }
+        menu.addSubMenu (kestova::programBankCaption (bank), subMenu);
+    }
+
+    for (auto* comboBox : {&programComboBox})
+    {
+        comboBox->clear (quiet);
+        *comboBox->getRootMenu() = menu;
+    }
+}
