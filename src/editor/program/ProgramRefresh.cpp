@@ -323,9 +323,19 @@ void MainComponent::refreshSoundCollectionKnob (int unit, int row)
 
     const auto block = data.editProgram.section (unit == 0 ? kestova::soundCollection1Section
                                                            : kestova::soundCollection2Section);
-    setNumberText (soundCollectionLabels[row], block.get (ProgramLayout::firstSoundParameterByte + row));
-    setLabelText (soundParameterLabels[row],
-                  kestova::soundParameterCaption (block.get (0), block.get (1), row));
+    const int byte = ProgramLayout::firstSoundParameterByte + row;
+    for (std::size_t i = 0; i < ProgramLayout::rows.size; ++i)
+    {
+        const auto& r = ProgramLayout::rows[i];
+        if (r.parent != Parent::soundCollectionContent || r.byte != byte)
+            continue;
+
+        const auto controls = programRowControlsOf (i);
+        if (controls.label != nullptr)
+            setNumberText (*controls.label, block.get (byte));
+        if (controls.nameLabel != nullptr)
+            setLabelText (*controls.nameLabel, kestova::soundParameterCaption (block.get (0), block.get (1), row));
+    }
 }
 
 //==============================================================================
