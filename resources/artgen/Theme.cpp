@@ -83,7 +83,13 @@ float availableWidth (juce::Rectangle<float> area, juce::Justification justifica
     const bool leftAligned = justification.testFlags (juce::Justification::left);
     return area.getWidth() - (leftAligned ? captionMargin : 2.0f * captionMargin);
 }
-} // namespace
+
+struct CaptionLayout
+{
+    float height; // of the font
+    juce::StringArray lines;
+    bool fits; // every line fits, at no less than the smallest height allowed
+};
 
 CaptionLayout layoutCaption (const juce::String& text, juce::Rectangle<float> area, float height, bool bold,
                              juce::Justification justification)
@@ -97,7 +103,7 @@ CaptionLayout layoutCaption (const juce::String& text, juce::Rectangle<float> ar
         return widestLine (f, lines) <= width && f.getHeight() * (float) lines.size() <= area.getHeight();
     };
 
-    // a little smaller on one line, then wrapped at the asked height and smaller, then smaller still
+    // first a little smaller on the given lines, then wrapped at blanks from the asked height down
     for (float h = height; h >= height * 0.85f; h -= 0.5f)
         if (fitsAt (h, given))
             return { h, given, true };
@@ -109,8 +115,9 @@ CaptionLayout layoutCaption (const juce::String& text, juce::Rectangle<float> ar
             return { h, lines, true };
     }
 
-    return { smallest, given, fitsAt (smallest, given) };
+    return { smallest, given, false };
 }
+} // namespace
 
 void drawText (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> area, float height, bool bold,
                juce::Colour colour, juce::Justification justification)

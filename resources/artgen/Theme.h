@@ -40,23 +40,11 @@ void releaseFonts();
 /** Space kept free between a caption and the sides of its area. */
 constexpr float captionMargin = 3.0f;
 
-/** A caption laid out for an area: the font height used and its lines. */
-struct CaptionLayout
-{
-    float height;
-    juce::StringArray lines;
-    bool fits; // every line fits the area less its margin, at no less than the smallest allowed height
-};
-
-/** Lays text out to fit an area, measured with the embedded font: '\n' breaks lines; a line that is too
-    wide first makes the font a little smaller, then is wrapped at its blanks, and only then is the font made
-    smaller still, never below 60 % of the asked height. Left-aligned text keeps the margin at its right end
-    only, any other alignment at both. */
-CaptionLayout layoutCaption (const juce::String& text, juce::Rectangle<float> area, float height, bool bold,
-                             juce::Justification justification = juce::Justification::centred);
-
-/** Draws text laid out by layoutCaption. A caption that cannot fit its area, or whose text would leave the
-    picture, is recorded as a caption problem (see takeCaptionProblems). */
+/** Draws a caption fitted into an area, measured with the embedded font: '\n' breaks lines; a line that is
+    too wide first makes the font a little smaller, then is wrapped at its blanks, and only then is the font
+    made smaller still, never below 60 % of the asked height. The text keeps captionMargin from the sides of
+    the area (left-aligned text at its right end only). A caption that cannot fit, or whose text would leave
+    the picture, is recorded as a caption problem (see takeCaptionProblems). */
 void drawText (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> area, float height, bool bold,
                juce::Colour colour, juce::Justification justification = juce::Justification::centred);
 
