@@ -7,71 +7,125 @@ namespace ContactSheet
 {
 namespace
 {
-constexpr int columns = 8;
-constexpr int tileWidth = 260, tileHeight = 230;
-constexpr int pictureWidth = 244, pictureHeight = 188;
-
-void drawCheckerboard (juce::Graphics& g, juce::Rectangle<int> area)
-{
-    g.setColour (juce::Colour (0xFF505358));
-    g.fillRect (area);
-    g.setColour (juce::Colour (0xFF686B70));
-    for (int y = area.getY(); y < area.getBottom(); y += 8)
-        for (int x = area.getX() + ((y - area.getY()) / 8 % 2) * 8; x < area.getRight(); x += 16)
-            g.fillRect (juce::Rectangle<int> (x, y, 8, 8).getIntersection (area));
-}
+constexpr int sheetWidth = 2048, pageHeight = 2048; // the largest page; the last one is only as high as needed
+constexpr int gap = 24;          // around and between the tiles
+constexpr int labelHeight = 36;  // the id and the size under a picture
+constexpr float idHeight = 13.0f, detailsHeight = 12.0f;
+const juce::Colour frameColour { 0xFF4A4D53 }; // a one-pixel line just outside each picture's edge
 
 // Knob strips: frames 0, 32, 64, 96 and 127 in a row, at their natural size.
+constexpr int knobFramesShown[] = { 0, 32, 64, 96, 127 };
+
 juce::Image knobPreview (const juce::Image& strip)
 {
     using namespace ArtworkManifest;
-    const int shown[] = { 0, 32, 64, 96, 127 };
-    juce::Image preview (juce::Image::ARGB, knobFrameWidth * 5, knobFrameHeight, true);
+    constexpr int count = (int) std::size (knobFramesShown);
+    juce::Image preview (juce::Image::ARGB, knobFrameWidth * count, knobFrameHeight, true);
     juce::Graphics g (preview);
-    for (int i = 0; i < 5; ++i)
-        g.drawImage (strip, knobFrameWidth * i, 0, knobFrameWidth, knobFrameHeight, 0, knobFrameHeight * shown[i],
-                     knobFrameWidth, knobFrameHeight);
+    for (int i = 0; i < count; ++i)
+        g.drawImageAt (strip.getClippedImage ({ 0, knobFrameHeight * knobFramesShown[i], knobFrameWidth,
+                                                knobFrameHeight }),
+                       knobFrameWidth * i, 0);
     return preview;
+}
+
+juce::String detailsOf (const ArtworkManifest::Picture& entry)
+{
+    auto details = juce::String (entry.width) + " x " + juce::String (entry.height) + (entry.alpha ? ", alpha" : "");
+    if (entry.role == ArtworkManifest::Role::knobStrip)
+        details << ", frames 0 32 64 96 127";
+    return details;
+}
+
+struct Tile
+{
+    juce::Image picture;
+    juce::String id, details;
+    juce::Point<int> place;
+    int page = 0;
+};
+
+int labelWidth (const Tile& tile)
+{
+    const auto widest = juce::jmax (Theme::font (idHeight, true).getStringWidthFloat (tile.id),
+                                    Theme::font (detailsHeight, false).getStringWidthFloat (tile.details));
+    return (int) std::ceil (widest + Theme::captionMargin) + 1;
+}
+
+int tileWidth (const Tile& tile) { return juce::jmax (tile.picture.getWidth(), labelWidth (tile)); }
+
+// Places the tiles in rows in manifest order, and the rows on pages; returns each page's height.
+std::vector<int> placeTiles (std::vector<Tile>& tiles)
+{
+    std::vector<int> pageHeights;
+    size_t rowStart = 0;
+    int x = gap, y = gap, rowHeight = 0;
+
+    const auto endRow = [&] (size_t rowEnd)
+    {
+        if (y > gap && y + rowHeight + gap > pageHeight) // the row moves to a new page
+        {
+            pageHeights.push_back (y);
+            for (auto i = rowStart; i < rowEnd; ++i)
+            {
+                tiles[i].place = { tiles[i].place.x, gap };
+                tiles[i].page = (int) pageHeights.size();
+            }
+            y = gap;
+        }
+        y += rowHeight + gap;
+        rowStart = rowEnd;
+        rowHeight = 0;
+        x = gap;
+    };
+
+    for (size_t i = 0; i < tiles.size(); ++i)
+    {
+        const int width = tileWidth (tiles[i]);
+        if (x > gap && x + width + gap > sheetWidth)
+            endRow (i);
+        tiles[i].place = { x, y };
+        tiles[i].page = (int) pageHeights.size();
+        x += width + gap;
+        rowHeight = juce::jmax (rowHeight, tiles[i].picture.getHeight() + labelHeight);
+    }
+    endRow (tiles.size());
+    pageHeights.push_back (y);
+    return pageHeights;
 }
 } // namespace
 
-juce::Image make (const std::vector<juce::Image>& pictures)
+std::vector<juce::Image> make (const std::vector<juce::Image>& pictures)
 {
-    const int count = (int) pictures.size();
-    const int rows = (count + columns - 1) / columns;
-    juce::Image sheet (juce::Image::RGB, columns * tileWidth, rows * tileHeight, true);
-    juce::Graphics g (sheet);
-    g.fillAll (juce::Colour (0xFF101113));
-
-    for (int i = 0; i < count && i < (int) ArtworkManifest::numPictures; ++i)
+    std::vector<Tile> tiles;
+    for (size_t i = 0; i < pictures.size() && i < ArtworkManifest::numPictures; ++i)
     {
         const auto& entry = ArtworkManifest::pictures[i];
-        const auto tile = juce::Rectangle<int> ((i % columns) * tileWidth, (i / columns) * tileHeight, tileWidth,
-                                                tileHeight)
-                              .reduced (6);
-        auto picture = entry.role == ArtworkManifest::Role::knobStrip ? knobPreview (pictures[(size_t) i])
-                                                                      : pictures[(size_t) i];
-
-        // never enlarge more than twice, never draw larger than the tile
-        const float scale = juce::jmin (2.0f, (float) pictureWidth / (float) picture.getWidth(),
-                                        (float) pictureHeight / (float) picture.getHeight());
-        const auto size = juce::Rectangle<int> (juce::roundToInt ((float) picture.getWidth() * scale),
-                                                juce::roundToInt ((float) picture.getHeight() * scale));
-        const auto area = size.withCentre ({ tile.getCentreX(), tile.getY() + pictureHeight / 2 });
-
-        if (entry.alpha)
-            drawCheckerboard (g, area);
-        g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-        g.drawImage (picture, area.toFloat());
-
-        Theme::drawText (g, entry.id, tile.withTop (tile.getY() + pictureHeight + 2).withHeight (16).toFloat(), 13.0f,
-                         true, Theme::Colours::text);
-        const auto details = juce::String (entry.width) + " x " + juce::String (entry.height)
-                           + (entry.alpha ? ", alpha" : "");
-        Theme::drawText (g, details, tile.withTop (tile.getY() + pictureHeight + 18).withHeight (14).toFloat(), 11.0f,
-                         false, Theme::Colours::textDim);
+        tiles.push_back ({ entry.role == ArtworkManifest::Role::knobStrip ? knobPreview (pictures[i]) : pictures[i],
+                           entry.id, detailsOf (entry), {} });
     }
 
-    return sheet;
+    std::vector<juce::Image> pages;
+    for (const int height : placeTiles (tiles))
+    {
+        pages.emplace_back (juce::Image::RGB, sheetWidth, height, true);
+        juce::Graphics (pages.back()).fillAll (Theme::Colours::window);
+    }
+
+    for (const auto& tile : tiles)
+    {
+        juce::Graphics g (pages[(size_t) tile.page]);
+        const auto area = tile.picture.getBounds() + tile.place;
+        g.setColour (frameColour);
+        g.drawRect (area.expanded (1), 1);
+        g.drawImageAt (tile.picture, area.getX(), area.getY()); // 1:1, transparency over the sheet's colour
+
+        const auto label = juce::Rectangle<int> (area.getX(), area.getBottom() + 4, labelWidth (tile), 16).toFloat();
+        Theme::drawText (g, tile.id, label, idHeight, true, Theme::Colours::text, juce::Justification::centredLeft);
+        Theme::drawText (g, tile.details, label.translated (0.0f, 15.0f), detailsHeight, false,
+                         Theme::Colours::textDim, juce::Justification::centredLeft);
+    }
+
+    return pages;
 }
 } // namespace ContactSheet

@@ -2,7 +2,8 @@
 // source that embeds them in the editor; optionally a contact sheet of all pictures for review.
 //
 //   artgen --out FOLDER             PNG files, ArtworkData.h and ArtworkData.cpp into FOLDER
-//   artgen --contact-sheet FILE     one PNG showing every picture with its id
+//   artgen --contact-sheet FILE     review pages showing every picture at 1:1 with its id and size: FILE,
+//                                   then FILE-2 and on with "-n" before the extension
 
 #include "ContactSheet.h"
 #include "Manifest.h"
@@ -23,13 +24,22 @@ juce::MemoryBlock encodePng (const juce::Image& image)
     return data;
 }
 
-std::vector<juce::Image> paintAll()
+// Every picture of the manifest, in its order; false (with the reasons on stderr) when a caption does not fit.
+bool paintAll (std::vector<juce::Image>& images)
 {
-    std::vector<juce::Image> images;
+    images.clear();
     images.reserve (ArtworkManifest::numPictures);
+    bool allFit = true;
     for (const auto& picture : ArtworkManifest::pictures)
+    {
         images.push_back (Painter::paint (picture));
-    return images;
+        for (const auto& problem : Theme::takeCaptionProblems())
+        {
+            std::cerr << "artgen: " << picture.id << ": " << problem << "\n";
+            allFit = false;
+        }
+    }
+    return allFit;
 }
 
 int writeArtwork (const juce::File& folder)
@@ -40,9 +50,12 @@ int writeArtwork (const juce::File& folder)
         return 1;
     }
 
+    std::vector<juce::Image> images;
+    if (! paintAll (images))
+        return 1;
+
     std::vector<SourceWriter::Item> items;
     size_t total = 0;
-    const auto images = paintAll();
 
     for (size_t i = 0; i < images.size(); ++i)
     {
@@ -67,17 +80,32 @@ int writeArtwork (const juce::File& folder)
     return 0;
 }
 
+// Page 1 goes to the file named, page n to the same name with "-n" before the extension.
 int writeContactSheet (const juce::File& file)
 {
-    const auto sheet = ContactSheet::make (paintAll());
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    if (! out.openedOk() || ! juce::PNGImageFormat().writeImageToStream (sheet, out))
+    std::vector<juce::Image> images;
+    const bool allFit = paintAll (images);
+    const auto pages = ContactSheet::make (images);
+
+    for (size_t i = 0; i < pages.size(); ++i)
     {
-        std::cerr << "artgen: cannot write " << file.getFullPathName() << "\n";
-        return 1;
+        const auto pageFile = i == 0 ? file
+                                     : file.getSiblingFile (file.getFileNameWithoutExtension() + "-"
+                                                            + juce::String (i + 1) + file.getFileExtension());
+        pageFile.deleteFile();
+        juce::FileOutputStream out (pageFile);
+        if (! out.openedOk() || ! juce::PNGImageFormat().writeImageToStream (pages[i], out))
+        {
+            std::cerr << "artgen: cannot write " << pageFile.getFullPathName() << "\n";
+            return 1;
+        }
     }
-    return 0;
+
+    std::cout << "artgen: contact sheet of " << pages.size() << " pages: " << file.getFullPathName();
+    if (pages.size() > 1)
+        std::cout << " and -2 to -" << pages.size();
+    std::cout << "\n";
+    return allFit ? 0 : 1;
 }
 
 int run (const juce::StringArray& args)

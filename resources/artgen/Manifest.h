@@ -214,9 +214,9 @@ constexpr Picture pictures[] = {
 
     // SYNTH-8
     { "synth.preset.save.normal", 85, 40, true, Role::presetButton, State::normal, "SAVE\nPRESET", 0 },
-    { "synth.preset.save.down", 83, 38, true, Role::presetButton, State::down, "SAVE\nPRESET", 0 },
+    { "synth.preset.save.down", 85, 40, true, Role::presetButton, State::down, "SAVE\nPRESET", 0 },
     { "synth.preset.load.normal", 85, 40, true, Role::presetButton, State::normal, "LOAD\nPRESET", 0 },
-    { "synth.preset.load.down", 83, 38, true, Role::presetButton, State::down, "LOAD\nPRESET", 0 },
+    { "synth.preset.load.down", 85, 40, true, Role::presetButton, State::down, "LOAD\nPRESET", 0 },
     { "synth.select.osc1.normal", 76, 36, true, Role::selectorButton, State::normal, "OSC 1", 0 },
     { "synth.select.osc1.down", 76, 36, true, Role::selectorButton, State::down, "OSC 1", 0 },
     { "synth.select.osc2.normal", 76, 36, true, Role::selectorButton, State::normal, "OSC 2", 0 },
@@ -239,7 +239,7 @@ constexpr Picture pictures[] = {
     { "synth.voice.legato.normal", 52, 20, true, Role::miniButton, State::normal, "LEGATO", 0 },
     { "synth.voice.legato.down", 52, 20, true, Role::miniButton, State::down, "LEGATO", 0 },
     { "synth.noise.white.normal", 52, 20, true, Role::miniButton, State::normal, "WHITE", 0 },
-    { "synth.noise.white.down", 51, 19, true, Role::miniButton, State::down, "WHITE", 0 },
+    { "synth.noise.white.down", 52, 20, true, Role::miniButton, State::down, "WHITE", 0 },
     { "synth.noise.pink.normal", 52, 20, true, Role::miniButton, State::normal, "PINK", 0 },
     { "synth.noise.pink.down", 52, 20, true, Role::miniButton, State::down, "PINK", 0 },
     { "synth.pitchdest.osc12", 22, 21, true, Role::smallLabel, State::normal, "1+2", 0 },

@@ -21,6 +21,7 @@ const juce::Colour buttonFace { 0xFF2A2D32 };
 const juce::Colour buttonEdge { 0xFF3D4046 };
 const juce::Colour darkText { 0xFF1E1F22 };
 const juce::Colour stripColour { 0xFF2B2E33 }; // the strip under the header and the active tab above it
+const juce::Colour selectedFace { 0xFF1F6FD8 }; // a chosen column or unit button: dark enough for white text
 
 juce::String captionOf (const Picture& p) { return juce::String::fromUTF8 (p.caption); }
 juce::Colour accentOf (const Picture& p, juce::Colour fallback)
@@ -168,16 +169,19 @@ void paintColumn (juce::Graphics& g, const Picture& p)
     g.fillRect (12, 223, p.width - 24, 1);
 }
 
+constexpr float columnLampClearance = 22.0f;
+
 void paintColumnButton (juce::Graphics& g, const Picture& p)
 {
     const auto face = boundsOf (p).reduced (0.5f);
     if (isDown (p))
-        Theme::drawFace (g, face, Col::blue, juce::Colour (0xFF6AA8FB), 5.0f);
+        Theme::drawFace (g, face, selectedFace, juce::Colour (0xFF6AA8FB), 5.0f);
     else
         Theme::drawFace (g, face, buttonFace, buttonEdge, 5.0f);
 
-    Theme::drawText (g, captionOf (p), { 24.0f, 2.0f, (float) p.width - 28.0f, (float) p.height - 4.0f }, 14.0f,
-                     true, isDown (p) ? Col::text : Col::textDim);
+    // centred on the button, clear of the lamps that the editor puts at its left end (x 6 to 20)
+    Theme::drawText (g, captionOf (p), face.reduced (columnLampClearance, 2.0f), 14.0f, true,
+                     isDown (p) ? Theme::readableOn (selectedFace) : Col::textDim);
 }
 
 void paintLamp (juce::Graphics& g, const Picture& p)
@@ -199,10 +203,10 @@ void paintUnitButton (juce::Graphics& g, const Picture& p)
 {
     const auto face = boundsOf (p).reduced (0.5f);
     if (isDown (p))
-        Theme::drawFace (g, face, Col::blue, juce::Colour (0xFF6AA8FB), 5.0f);
+        Theme::drawFace (g, face, selectedFace, juce::Colour (0xFF6AA8FB), 5.0f);
     else
         Theme::drawFace (g, face, buttonFace, buttonEdge, 5.0f);
-    Theme::drawText (g, captionOf (p), face, 14.0f, true, isDown (p) ? Col::text : Col::textDim);
+    Theme::drawText (g, captionOf (p), face, 14.0f, true, isDown (p) ? Theme::readableOn (selectedFace) : Col::textDim);
 }
 
 //==============================================================================
@@ -227,7 +231,7 @@ void paintActionButton (juce::Graphics& g, const Picture& p)
 
     if (isDown (p))
     {
-        const auto pressed = red ? juce::Colour (0xFFE53935) : Col::faceLight;
+        const auto pressed = red ? juce::Colour (0xFFC62828) : Col::faceLight;
         Theme::drawFace (g, face, pressed, red ? juce::Colour (0xFFFF8A80) : Col::blue, 5.0f);
         if (! red)
         {
@@ -266,12 +270,12 @@ void paintSwitch (juce::Graphics& g, const Picture& p)
         Theme::drawFace (g, face, accent, accent.brighter (0.4f), 5.0f);
         g.setColour (juce::Colours::white.withAlpha (0.18f));
         g.fillRoundedRectangle (face.reduced (3.0f).withHeight (face.getHeight() * 0.35f), 3.0f);
-        Theme::drawText (g, captionOf (p), face, face.getHeight() > 40 ? 17.0f : 16.0f, true, Col::text);
+        Theme::drawText (g, captionOf (p), face, face.getHeight() > 40 ? 17.0f : 16.0f, true, Theme::readableOn (accent));
     }
     else
     {
         Theme::drawFace (g, face, juce::Colour (0xFF44474D), juce::Colour (0xFF5A5E66), 5.0f);
-        Theme::drawText (g, captionOf (p), face, face.getHeight() > 40 ? 17.0f : 16.0f, true, Col::textDim);
+        Theme::drawText (g, captionOf (p), face, face.getHeight() > 40 ? 17.0f : 16.0f, true, Col::caption);
     }
 }
 
@@ -308,20 +312,20 @@ void paintLampSwitch (juce::Graphics& g, const Picture& p)
 void paintPresetButton (juce::Graphics& g, const Picture& p)
 {
     const auto face = boundsOf (p).reduced (0.5f);
-    if (isDown (p))
-        Theme::drawFace (g, face, juce::Colour (0xFFB86E2E), juce::Colour (0xFFE29047), 5.0f);
-    else
-        Theme::drawFace (g, face, Col::orange, juce::Colour (0xFFFFC38A), 5.0f);
-    Theme::drawText (g, captionOf (p), face, 12.5f, true, isDown (p) ? Col::text : darkText);
+    const auto fill = isDown (p) ? juce::Colour (0xFF9A5522) : Col::orange;
+    Theme::drawFace (g, face, fill, isDown (p) ? Col::orange : juce::Colour (0xFFFFC38A), 5.0f);
+    Theme::drawText (g, captionOf (p), face, 12.5f, true, Theme::readableOn (fill));
 }
 
 void paintSelectorButton (juce::Graphics& g, const Picture& p)
 {
     const bool down = isDown (p);
-    g.setColour (down ? Col::blue : Col::outline);
-    g.fillRoundedRectangle (2.0f, 9.0f, 4.0f, 18.0f, 2.0f);
-    Theme::drawText (g, captionOf (p), { 12.0f, 0.0f, (float) p.width - 12.0f, (float) p.height }, 15.0f, true,
-                     down ? Col::text : juce::Colour (0xFF7E8187), juce::Justification::centredLeft);
+    const RF bar { 2.0f, 9.0f, 4.0f, 18.0f };
+    g.setColour (down ? Col::blue : Col::textMuted);
+    g.fillRoundedRectangle (bar, 2.0f);
+    // centred in the room right of the bar; the resting caption stays light enough to read on the panel
+    Theme::drawText (g, captionOf (p), boundsOf (p).withLeft (bar.getRight()), 15.0f, true,
+                     down ? Col::text : Col::caption);
 }
 
 void paintMiniButton (juce::Graphics& g, const Picture& p)
@@ -344,11 +348,9 @@ void paintSmallLabel (juce::Graphics& g, const Picture& p)
 void paintPanelButton (juce::Graphics& g, const Picture& p)
 {
     const auto face = boundsOf (p).reduced (0.5f);
-    if (isDown (p))
-        Theme::drawFace (g, face, juce::Colour (0xFF6A6E76), juce::Colour (0xFFA0A4AA), 5.0f);
-    else
-        Theme::drawFace (g, face, Col::face, juce::Colour (0xFF5A5E66), 5.0f);
-    Theme::drawText (g, captionOf (p), face, 16.0f, true, Col::text);
+    const auto fill = isDown (p) ? juce::Colour (0xFF6A6E76) : Col::face;
+    Theme::drawFace (g, face, fill, isDown (p) ? juce::Colour (0xFFA0A4AA) : juce::Colour (0xFF5A5E66), 5.0f);
+    Theme::drawText (g, captionOf (p), face, 16.0f, true, Theme::readableOn (fill));
 }
 
 void paintPartButton (juce::Graphics& g, const Picture& p)

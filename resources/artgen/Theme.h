@@ -37,9 +37,26 @@ juce::Font font (float height, bool bold);
 /** Releases the embedded faces (before JUCE's shutdown clean-up runs). */
 void releaseFonts();
 
-/** Text fitted into an area; '\n' breaks lines. */
+/** Space kept free between a caption and the sides of its area. */
+constexpr float captionMargin = 3.0f;
+
+/** Draws a caption fitted into an area, measured with the embedded font: '\n' breaks lines; a line that is
+    too wide first makes the font a little smaller, then is wrapped at its blanks, and only then is the font
+    made smaller still, never below 60 % of the asked height. The text keeps captionMargin from the sides of
+    the area (left-aligned text at its right end only). A caption that cannot fit, or whose text would leave
+    the picture, is recorded as a caption problem (see takeCaptionProblems). */
 void drawText (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> area, float height, bool bold,
                juce::Colour colour, juce::Justification justification = juce::Justification::centred);
+
+/** The captions drawn since the last call that did not fit, one line each ("text: reason"), and forgets them. */
+juce::StringArray takeCaptionProblems();
+
+/** The contrast ratio of two colours (1 to 21) from their relative luminance, as the accessibility
+    guidelines define it. */
+float contrastRatio (juce::Colour a, juce::Colour b);
+
+/** White or near-black, whichever reads better on a face. */
+juce::Colour readableOn (juce::Colour face);
 
 /** A flat rounded face with a one-pixel edge. */
 void drawFace (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour fill, juce::Colour edge, float radius);

@@ -1,4 +1,5 @@
 #include "controls/Artwork.h"
+#include "editor/layout/FrameLayout.h"
 
 #include <ArtworkData.h>
 #include <artgen/Manifest.h>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 
@@ -183,4 +185,160 @@ TEST (Artwork, KeyboardKeysLineUpWithEightPixelColumns)
                    keyboard.getPixelAt (keyWidth * key + 4, 25).getBrightness())
             << "key " << key;
     }
+}
+
+namespace
+{
+// A control's pictures are named <control>.<state>; a picture without a state word is its control's only or
+// resting picture (keyrange.bar beside keyrange.bar.selected).
+std::string controlOf (const std::string& id)
+{
+    static const std::set<std::string> states { "normal", "over", "down", "off", "on", "selected" };
+    const auto dot = id.rfind ('.');
+    return dot != std::string::npos && states.count (id.substr (dot + 1)) > 0 ? id.substr (0, dot) : id;
+}
+} // namespace
+
+TEST (Artwork, TheStatesOfOneControlShareOneSize)
+{
+    std::map<std::string, const Picture*> first;
+    int shared = 0;
+    for (const auto& picture : ArtworkManifest::pictures)
+    {
+        const auto [entry, isNew] = first.emplace (controlOf (picture.id), &picture);
+        if (isNew)
+            continue;
+        ++shared;
+        EXPECT_EQ (picture.width, entry->second->width) << picture.id << " vs " << entry->second->id;
+        EXPECT_EQ (picture.height, entry->second->height) << picture.id << " vs " << entry->second->id;
+        EXPECT_EQ (picture.alpha, entry->second->alpha) << picture.id << " vs " << entry->second->id;
+    }
+    EXPECT_GT (shared, 50);
+}
+
+TEST (Artwork, PageBackgroundsSpanThePageAndShowNoMoreThanOneHiddenRow)
+{
+    const auto page = FrameLayout::fullPageBounds;
+    for (const auto& picture : ArtworkManifest::pictures)
+    {
+        if (picture.role != ArtworkManifest::Role::pageBackground)
+            continue;
+        EXPECT_EQ (picture.width, page.width) << picture.id;
+        EXPECT_GE (picture.height, page.height) << picture.id;
+        EXPECT_LE (picture.height, page.height + 1) << picture.id; // the SONG and LIVE pictures are one row taller
+    }
+}
+
+namespace
+{
+// Captions of the control pictures, read from their pixels: the picture is put over the panel colour that
+// the controls sit on; the face is the commonest colour of the middle band of rows; a column of that band
+// that differs from the face in every row is part of the control's frame or mark (an edge, a bar), one that
+// differs in some rows carries caption ink.
+struct CaptionInk
+{
+    int left = -1, right = -1;         // outermost columns with ink
+    int roomLeft = 0, roomRight = 0;   // the columns free for the caption: between the frames around the ink
+    float contrast = 0.0f;             // between the face and the ink's most distinct colour
+};
+
+int distance (juce::Colour a, juce::Colour b)
+{
+    return std::abs (a.getRed() - b.getRed()) + std::abs (a.getGreen() - b.getGreen())
+           + std::abs (a.getBlue() - b.getBlue());
+}
+
+float luminance (juce::Colour c)
+{
+    const auto linear = [] (juce::uint8 v)
+    {
+        const float s = (float) v / 255.0f;
+        return s <= 0.03928f ? s / 12.92f : std::pow ((s + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear (c.getRed()) + 0.7152f * linear (c.getGreen()) + 0.0722f * linear (c.getBlue());
+}
+
+float contrastRatio (juce::Colour a, juce::Colour b)
+{
+    const float la = luminance (a), lb = luminance (b);
+    return (juce::jmax (la, lb) + 0.05f) / (juce::jmin (la, lb) + 0.05f);
+}
+
+CaptionInk readCaption (const juce::Image& picture)
+{
+    const juce::Colour panel { 0xFF26282C };
+    const int width = picture.getWidth(), height = picture.getHeight();
+    const int top = (int) std::ceil (height * 0.3f), bottom = (int) (height * 0.7f);
+    const auto at = [&] (int x, int y) { return panel.overlaidWith (picture.getPixelAt (x, y)); };
+
+    std::map<juce::uint32, int> counts;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < width; ++x)
+            ++counts[at (x, y).getARGB()];
+    juce::Colour face;
+    int most = 0;
+    for (const auto& [argb, count] : counts)
+        if (count > most)
+            std::tie (face, most) = std::make_pair (juce::Colour (argb), count);
+
+    constexpr int inkDistance = 120;
+    std::vector<int> differing ((size_t) width, 0);
+    for (int x = 0; x < width; ++x)
+        for (int y = top; y < bottom; ++y)
+            differing[(size_t) x] += distance (at (x, y), face) > inkDistance ? 1 : 0;
+
+    const auto isFrame = [&] (int x) { return differing[(size_t) x] == bottom - top; };
+    CaptionInk ink;
+    for (int x = 0; x < width; ++x)
+        if (differing[(size_t) x] > 0 && ! isFrame (x))
+        {
+            ink.left = ink.left < 0 ? x : ink.left;
+            ink.right = x;
+        }
+    if (ink.left < 0)
+        return ink;
+
+    ink.roomLeft = ink.left;
+    while (ink.roomLeft > 0 && ! isFrame (ink.roomLeft - 1))
+        --ink.roomLeft;
+    ink.roomRight = ink.right;
+    while (ink.roomRight < width - 1 && ! isFrame (ink.roomRight + 1))
+        ++ink.roomRight;
+
+    for (int x = ink.left; x <= ink.right; ++x)
+        for (int y = top; y < bottom; ++y)
+            if (! isFrame (x))
+                ink.contrast = juce::jmax (ink.contrast, contrastRatio (at (x, y), face));
+    return ink;
+}
+
+bool isCaptionedControl (const Picture& picture)
+{
+    using R = ArtworkManifest::Role;
+    static const std::set<R> roles { R::tab,          R::columnButton,   R::unitButton, R::actionButton,
+                                     R::switchButton, R::presetButton,   R::miniButton, R::selectorButton,
+                                     R::smallLabel,   R::panelButton,    R::editButton, R::modeButton };
+    return roles.count (picture.role) > 0 && std::string (picture.caption).size() > 0;
+}
+} // namespace
+
+TEST (Artwork, ControlCaptionsAreCentredClearOfTheEdgesAndReadableInEveryState)
+{
+    int read = 0;
+    for (const auto& picture : ArtworkManifest::pictures)
+    {
+        if (! isCaptionedControl (picture))
+            continue;
+
+        const auto ink = readCaption (Artwork::get (picture.id));
+        ASSERT_GE (ink.left, 0) << picture.id << ": no caption found";
+        ++read;
+        EXPECT_GE (ink.left - ink.roomLeft, 2) << picture.id;
+        EXPECT_GE (ink.roomRight - ink.right, 2) << picture.id;
+        const float offCentre = (float) (ink.left + ink.right - ink.roomLeft - ink.roomRight) * 0.5f;
+        EXPECT_LE (std::abs (offCentre), 2.0f) << picture.id << " ink " << ink.left << ".." << ink.right
+                                               << " in " << ink.roomLeft << ".." << ink.roomRight;
+        EXPECT_GE (ink.contrast, 4.5f) << picture.id;
+    }
+    EXPECT_GT (read, 100);
 }

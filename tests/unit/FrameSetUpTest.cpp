@@ -106,7 +106,7 @@ TEST_F (FrameSetUp, SwitchesToggleAtMouseDownAndKeepTheirPictureSize)
     }
 }
 
-TEST_F (FrameSetUp, ADownPictureSmallerThanTheNormalOneKeepsTheNormalSize)
+TEST_F (FrameSetUp, AnImageButtonHasItsNormalPictureSizeBeforeAndAfterItsPicturesAreBound)
 {
     juce::ImageButton button;
     editor->setUpImageButton (
@@ -117,7 +117,7 @@ TEST_F (FrameSetUp, ADownPictureSmallerThanTheNormalOneKeepsTheNormalSize)
     EXPECT_TRUE (editor->pictureBinder.isPending (button));
 
     editor->pictureBinder.bindAll();
-    EXPECT_EQ (button.getDownImage().getWidth(), 83);
+    EXPECT_EQ (button.getDownImage().getBounds(), juce::Rectangle<int> (85, 40));
     EXPECT_EQ (button.getBounds(), juce::Rectangle<int> (5, 6, 85, 40));
 }
 
