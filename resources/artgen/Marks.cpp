@@ -1,47 +1,15 @@
 #include "Marks.h"
 
 #include "editor/layout/FrameLayout.h"
+#include "editor/layout/ProgramLayout.h"
 
+#include <string_view>
 
 namespace Marks
 {
 namespace
 {
 using C = Control;
-
-// Rows shared by the sound-section contents: output, four value rows, sustain and the controller switches.
-struct CommonRow
-{
-    Control control;
-    int x, y;
-    const char* caption;         // E.PIANO, A.PIANO, CLAVI, SOUND COLLECTION, SYNTH-8
-    const char* externalCaption; // EXTERNAL; nullptr = not on the EXTERNAL content
-};
-
-constexpr CommonRow commonRows[] = {
-    { C::combo, 168, 14, "Output", "MIDI Port" },
-    { C::entry, 177, 102, "Reverb Send", "MIDI Channel" },
-    { C::entry, 177, 180, "Detune", "Note Shift" },
-    { C::entry, 177, 258, "Note Shift", "Bank MSB" },
-    { C::entry, 177, 336, "Velocity Sens", "Bank LSB" },
-    { C::onOff, 167, 406, "Sustain Pedal", "Sustain Pedal" },
-    { C::onOff, 597, 16, "Pitch Bend", "Pitch Bend" },
-    { C::onOff, 597, 94, "Mod Wheel", "Mod Wheel" },
-    { C::onOff, 597, 172, "Foot Switch 1", "Foot Switch 1" },
-    { C::onOff, 597, 250, "Foot Switch 2", "Foot Switch 2" },
-    { C::onOff, 597, 328, "Foot Control 1", "Foot Control 1" },
-    { C::onOff, 597, 406, "Foot Control 2", "Foot Control 2" },
-    { C::onOff, 597, 484, "Alt. Keyb", nullptr },
-    { C::nameDisplay, 707, 102, "", "" },
-    { C::nameDisplay, 707, 180, "", "" },
-    { C::nameDisplay, 707, 258, "", "" },
-    { C::nameDisplay, 707, 336, "", "" },
-    { C::nameDisplay, 707, 414, "", "" },
-    { C::nameDisplay, 707, 492, "", nullptr },
-};
-
-constexpr const char* soundContents[] = { "content.epiano", "content.apiano", "content.clavi",
-                                          "content.soundcollection", "content.synth" };
 
 // Effect panels: rows shared by every type, then each type's own controls (full form).
 constexpr ControlCaption sharedEffectRows[] = {
@@ -57,40 +25,6 @@ constexpr FrameLayout::Point soundCombo = FrameLayout::sectionComboPlace; // sec
 constexpr FrameLayout::Point presetCombo = FrameLayout::effectPresetComboPlace;
 
 constexpr ControlCaption controls[] = {
-    // Section contents: rows of their own
-    { "content.epiano", C::onOff, 167, 484, "Tremolo", 0 },
-    { "content.epiano", C::entry, 177, 570, "Trem Intensity", 0 },
-    { "content.epiano", C::entry, 177, 648, "Trem Speed", 0 },
-    { "content.epiano", C::entry, 177, 726, "Trem Wave", 0 },
-    { "content.epiano", C::onOff, 167, 796, "Trem Sync", 0 },
-    { "content.epiano", C::onOff, 167, 874, "Trem Stereo", 0 },
-    { "content.epiano", C::onOff, 597, 562, "Amp", 0 },
-    { "content.epiano", C::combo, 598, 638, "Amp Model", 0 },
-    { "content.epiano", C::entry, 607, 726, "Amp Drive", 0 },
-    { "content.epiano", C::entry, 607, 804, "Bass Gain", 0 },
-    { "content.epiano", C::entry, 607, 882, "Treble Gain", 0 },
-    { "content.apiano", C::entry, 177, 492, "Dynamic", 0 },
-    { "content.apiano", C::entry, 177, 570, "Brilliance", 0 },
-    { "content.clavi", C::rocker, 27, 588, "BRILLIANT", 0 },
-    { "content.clavi", C::rocker, 117, 588, "TREBLE", 0 },
-    { "content.clavi", C::rocker, 207, 588, "MEDIUM", 0 },
-    { "content.clavi", C::rocker, 297, 588, "SOFT", 0 },
-    { "content.clavi", C::rocker, 387, 588, "C/D", 0 },
-    { "content.clavi", C::rocker, 477, 588, "A/B", 0 },
-    { "content.clavi", C::onOff, 597, 591, "Mute", 0 },
-    { "content.clavi", C::entry, 607, 682, "Mute Value", 0 },
-    { "content.soundcollection", C::entry, 177, 492, "", 0 },
-    { "content.soundcollection", C::entry, 177, 570, "", 0 },
-    { "content.soundcollection", C::entry, 177, 648, "", 0 },
-    { "content.soundcollection", C::entry, 607, 570, "", 0 },
-    { "content.soundcollection", C::entry, 607, 648, "", 0 },
-    { "content.external", C::combo, 168, 482, "CC 1 Number", 0 },
-    { "content.external", C::combo, 168, 560, "CC 2 Number", 0 },
-    { "content.external", C::combo, 168, 638, "CC 3 Number", 0 },
-    { "content.external", C::entry, 607, 492, "CC 1 Value", 0 },
-    { "content.external", C::entry, 607, 570, "CC 2 Value", 0 },
-    { "content.external", C::entry, 607, 648, "CC 3 Value", 0 },
-
     // SYNTH-8 content
     { "content.synth", C::combo, 168, 560, "Assign 1", 0 },
     { "content.synth", C::combo, 168, 638, "Assign 2", 0 },
@@ -155,22 +89,8 @@ constexpr ControlCaption controls[] = {
     { "synth.overlay.lfo2", C::lampSwitch, 471, 4, "Sync", 0 },
     { "synth.overlay.lfo2", C::synthCombo, 617, 17, "Destination", 130 },
 
-    // COMMON and REVERB panels
-    { "panel.common", C::onOff, 177, 29, "Split Mode", 0 },
-    { "panel.common", C::entry, 187, 116, "Split Point", 0 },
-    { "panel.common", C::combo, 178, 184, "Master Clock", 0 },
-    { "panel.common", C::entry, 187, 272, "Master Tempo", 0 },
-    { "panel.common", C::combo, 608, 28, "FS1 Function", 0 },
-    { "panel.common", C::combo, 608, 106, "FS2 Function", 0 },
-    { "panel.common", C::combo, 608, 184, "FC1 Function", 0 },
-    { "panel.common", C::combo, 608, 262, "FC2 Function", 0 },
-    { "panel.common", C::combo, 608, 340, "Mod Wheel", 0 },
+    // REVERB panel header (its values are rows of the editor's PROGRAM layout)
     { "panel.reverb", C::combo, 178, 27, "Reverb Type", 0 },
-    { "panel.reverb", C::entry, 187, 116, "Reverb Time", 0 },
-    { "panel.reverb", C::entry, 187, 194, "High Damp", 0 },
-    { "panel.reverb", C::entry, 187, 272, "Dry/Wet", 0 },
-    { "panel.reverb", C::entry, 617, 116, "EQ Low Gain", 0 },
-    { "panel.reverb", C::entry, 617, 194, "EQ High Gain", 0 },
 
     // Section panel headers: the sound choice box
     { "panel.epiano", C::combo, soundCombo.x, soundCombo.y, "Sound", 0 },
@@ -424,30 +344,89 @@ void addEffectPanel (std::vector<Mark>& marks, const juce::String& pairCaption)
     }
 }
 
-void addKeyRangeRow (std::vector<Mark>& marks, const juce::String& caption)
+/** The mark kind of a PROGRAM layout row's control. */
+Control controlOf (ProgramLayout::Kind kind)
 {
-    if (caption.containsChar ('|'))
+    switch (kind)
     {
-        add (marks, Kind::caption, { 16, 5, 100, 32 }, caption.upToFirstOccurrenceOf ("|", false, false).toRawUTF8());
-        add (marks, Kind::caption, { 16, 39, 100, 32 }, caption.fromFirstOccurrenceOf ("|", false, false).toRawUTF8());
-        add (marks, Kind::recess, { 120, 3, 710, 36 });
-        add (marks, Kind::recess, { 120, 37, 710, 36 });
+        case ProgramLayout::Kind::onOff: return C::onOff;
+        case ProgramLayout::Kind::rocker: return C::rocker;
+        case ProgramLayout::Kind::combo: return C::combo;
+        case ProgramLayout::Kind::nameDisplay: return C::nameDisplay;
+        case ProgramLayout::Kind::numberEntry:
+        case ProgramLayout::Kind::decimalEntry:
+        case ProgramLayout::Kind::textEntry:
+        case ProgramLayout::Kind::noteEntry: break;
     }
-    else
+    return C::entry;
+}
+
+/** The PROGRAM panels' controls, from the editor's layout rows, and the destination names beside the
+    controller switches of the sound contents (EXTERNAL has no Alt. Keyb row). */
+void addProgramRows (std::vector<Mark>& marks, std::string_view id)
+{
+    // The KEY RANGE sub-panels place their captions themselves (addKeyRangeSubPanel).
+    if (id == ProgramLayout::zoneRangePanelPicture || id == ProgramLayout::splitPanelPicture)
+        return;
+
+    for (const auto& row : ProgramLayout::rows)
+        if (id == ProgramLayout::pictureOf (row.parent))
+            addControl (marks, { ProgramLayout::pictureOf (row.parent), controlOf (row.kind), row.place.x,
+                                 row.place.y, row.caption, 0 });
+
+    const bool external = id == "content.external";
+    if (id == "content.epiano" || id == "content.apiano" || id == "content.clavi"
+        || id == "content.soundcollection" || id == "content.synth" || external)
     {
-        add (marks, Kind::caption, { 16, 21, 100, 32 }, caption.toRawUTF8());
-        add (marks, Kind::recess, { 120, 20, 710, 36 });
+        const auto count = external ? ProgramLayout::numExternalPedalDestLabels : ProgramLayout::numPedalDestLabels;
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            const auto place = ProgramLayout::pedalDestLabelRows[i].place;
+            addControl (marks, { "", C::nameDisplay, place.x, place.y, "", 0 });
+        }
+    }
+
+    // SYNTH-8 content: the rows the sound contents share (its own rows are in the controls table).
+    if (id == "content.synth")
+        for (const auto& row : ProgramLayout::soundRows)
+            addControl (marks, { "content.synth", controlOf (row.kind), row.place.x, row.place.y, row.caption, 0 });
+}
+
+void addKeyRangeRow (std::vector<Mark>& marks, std::string_view id, const juce::String& caption)
+{
+    for (const auto& row : ProgramLayout::keyRangeRows)
+    {
+        if (id != row.picture)
+            continue;
+
+        const auto left = caption.upToFirstOccurrenceOf ("|", false, false);
+        const auto right = caption.fromFirstOccurrenceOf ("|", false, false);
+        for (int s = 0; s < row.numStrips; ++s)
+        {
+            const int y = row.stripY[s];
+            const int captionY = row.numStrips == 1 ? y - 1 : y;
+            add (marks, Kind::caption, { 16, captionY, 100, 32 }, (s == 0 ? left : right).toRawUTF8());
+            add (marks, Kind::recess, { ProgramLayout::keyRangeStripX - 2, y - 2, ProgramLayout::keyRangeStripWidth + 4,
+                                        ProgramLayout::keyRangeStripHeight + 4 });
+        }
     }
 }
 
-void addKeyRangeSubPanel (std::vector<Mark>& marks, const juce::String& caption)
+void addKeyRangeSubPanel (std::vector<Mark>& marks, std::string_view id, const juce::String& caption)
 {
+    // Captions at fixed places in the sub-panel; the wells behind the entries come from the layout rows.
     const auto left = caption.upToFirstOccurrenceOf ("|", false, false);
     const auto right = caption.fromFirstOccurrenceOf ("|", false, false);
-    add (marks, Kind::caption, { 20, 28, 110, 31 }, left.toRawUTF8());
-    add (marks, Kind::well, { 133, 30, 88, 27 });
-    add (marks, Kind::caption, { 370, 28, 110, 31 }, right.toRawUTF8());
-    add (marks, Kind::well, { 483, 30, 88, 27 });
+    bool first = true;
+    for (const auto& row : ProgramLayout::rows)
+    {
+        if (id != ProgramLayout::pictureOf (row.parent))
+            continue;
+        add (marks, Kind::caption, { row.place.x - 119, row.place.y - 5, 110, 31 },
+             (first ? left : right).toRawUTF8());
+        add (marks, Kind::well, { row.place.x - 6, row.place.y - 3, 88, 27 });
+        first = false;
+    }
 }
 
 void addSynthContent (std::vector<Mark>& marks)
@@ -620,16 +599,8 @@ std::vector<Mark> forPicture (const ArtworkManifest::Picture& picture)
     if (id == "panel.effects")
         addSectionPanelHeader (marks, false, true);
 
-    // Contents: the common rows, then the content's own
-    for (auto content : soundContents)
-        if (id == content)
-            for (const auto& row : commonRows)
-                addControl (marks, { content, row.control, row.x, row.y, row.caption, 0 });
-
-    if (id == "content.external")
-        for (const auto& row : commonRows)
-            if (row.externalCaption != nullptr)
-                addControl (marks, { "content.external", row.control, row.x, row.y, row.externalCaption, 0 });
+    // PROGRAM panels and contents: the editor's layout rows
+    addProgramRows (marks, id);
 
     if (id == "content.synth")
         addSynthContent (marks);
@@ -644,9 +615,9 @@ std::vector<Mark> forPicture (const ArtworkManifest::Picture& picture)
         addEffectPanel (marks, name.endsWith (".short") ? caption : juce::String());
 
     if (name.startsWith ("keyrange.row."))
-        addKeyRangeRow (marks, caption);
+        addKeyRangeRow (marks, id, caption);
     if (name == "keyrange.zone" || name == "keyrange.split")
-        addKeyRangeSubPanel (marks, caption);
+        addKeyRangeSubPanel (marks, id, caption);
 
     if (name.startsWith ("confirm."))
         addConfirmPanel (marks, id);
