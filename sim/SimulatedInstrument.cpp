@@ -58,6 +58,9 @@ SimulatedInstrument::SimulatedInstrument (ReplyCallback replyCallback) : callbac
         program = state.editProgram;
 
     currentProgram = 37;
+    // The edited program is the selected program, unchanged: the name list names it as the program does.
+    state.programNames.set (currentProgram, juce::String ((const char*) state.editProgram.nameChars,
+                                                          (size_t) state.editProgram.nameLength()));
     currentSongBank = 4;
     currentSongSlot = 12;
 }
@@ -377,6 +380,45 @@ void fillWithTestData (InstrumentData& data)
     for (int number = 0; number < numPrograms; ++number)
         data.programNames.add ("Program " + juce::String::charToString ((juce::juce_wchar) ('A' + (number >> 4)))
                                + juce::String ((number & 15) + 1));
+}
+
+//==============================================================================
+// Changes on the instrument's panel: the instrument applies them as it applies the editor's, then tells the
+// editor with the same message.
+
+void SimulatedInstrument::turnParameter (int section, int parameter, int value)
+{
+    const auto message = sysex::parameter (section << 8 | parameter, value);
+    handle (message.data(), (int) message.size());
+    reply (message);
+}
+
+void SimulatedInstrument::setZoneOnPanel (int zone, int field, int value)
+{
+    const auto message = sysex::zoneValue (zone, field, value);
+    handle (message.data(), (int) message.size());
+    reply (message);
+}
+
+void SimulatedInstrument::setCommonValueOnPanel (int index, int value)
+{
+    const auto message = sysex::commonValue (index, value);
+    handle (message.data(), (int) message.size());
+    reply (message);
+}
+
+void SimulatedInstrument::selectUnitOnPanel (int index, int unit)
+{
+    const auto message = sysex::programSelection (index, unit);
+    handle (message.data(), (int) message.size());
+    reply (message);
+}
+
+void SimulatedInstrument::selectProgramOnPanel (int programNumber)
+{
+    // The instrument loads the stored program and sends it whole, as it answers a selection.
+    const auto message = sysex::selectProgram (programNumber, false);
+    handle (message.data(), (int) message.size());
 }
 
 } // namespace kestova

@@ -50,6 +50,14 @@ public:
     /** Sends a message of the instrument's own (a change on its panel, say). */
     void sendUnprompted (const SysExMessage& message) { reply (message); }
 
+    /** Changes made on the instrument's own panel, as a player makes them: each is applied to the
+        instrument's state and reported to the editor with the message the instrument sends for it. */
+    void turnParameter (int section, int parameter, int value);
+    void setZoneOnPanel (int zone, int field, int value);
+    void setCommonValueOnPanel (int index, int value);
+    void selectUnitOnPanel (int index, int unit);
+    void selectProgramOnPanel (int programNumber);
+
     /** Delivers the replies held back by Faults::holdReplies. */
     void releaseHeldReplies();
 

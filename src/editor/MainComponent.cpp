@@ -23,6 +23,8 @@ MainComponent::MainComponent()
     setUpTimbreFrame();
     setUpStoreTimbrePanelFrame();
     registerNavigationActions();
+    registerLinkMessageHandlers();
+    registerProgramMessageHandlers();
 
     currentPage = 2;
     initialiseData();

@@ -80,24 +80,18 @@ void MainComponent::handleMessage (const juce::Message& message)
     if (! internal->received.empty())
         storeReceivedBytes (internal->received);
 
-    switch (internal->kind)
-    {
-        case InternalMessage::valueAcknowledged:
-            // The acknowledgement ends whatever operation waited for it.
-            pendingOperation = (uint8_t) PendingOperation::none;
-            break;
+    // Each kind's handler was registered by the link or by the page group that shows the data; a kind
+    // without one (its page not built) only stores. Nothing here sends anything back.
+    if (internal->kind >= 0 && internal->kind < numMessageKinds && messageHandlers[internal->kind])
+        messageHandlers[internal->kind] (internal->value);
+}
 
-        case InternalMessage::dumpComplete:
-            handleDumpComplete();
-            break;
-
-        case InternalMessage::versionMismatch:
-            handleVersionMismatch (internal->value);
-            break;
-
-        default:
-            break; // the pages bring their controls into line with the stored data
-    }
+void MainComponent::registerLinkMessageHandlers()
+{
+    messageHandlers[InternalMessage::valueAcknowledged] = [this] (int value) { handleValueAcknowledged (value); };
+    messageHandlers[InternalMessage::dumpComplete] = [this] (int) { handleDumpComplete(); };
+    messageHandlers[InternalMessage::versionMismatch] = [this] (int value) { handleVersionMismatch (value); };
+    messageHandlers[InternalMessage::songEntryReceived] = [this] (int value) { showSongSelection (value); };
 }
 
 kestova::ReceiverState MainComponent::receiverState() const
@@ -134,16 +128,32 @@ void MainComponent::storeReceivedBytes (const std::vector<uint8_t>& bytes)
 //==============================================================================
 void MainComponent::handleDumpComplete()
 {
-    // The song position the instrument reported during the dump becomes the editor's.
-    currentSongBank = (int) ackValue;
-    currentSongSlot = (int) deviceSongSlot;
-    currentSongPart = (int) deviceSongPart;
+    // The song position the instrument reported during the dump becomes the editor's (bounded: a position
+    // outside the song directory is not taken).
+    if (data.song ((int) ackValue, (int) deviceSongSlot) != nullptr && (int) ackValue < kestova::SongDirectory::editBank)
+    {
+        currentSongBank = (int) ackValue;
+        currentSongSlot = (int) deviceSongSlot;
+    }
+    if (deviceSongPart < (uint32_t) kestova::SongEntry::numParts)
+        currentSongPart = (int) deviceSongPart;
+
+    const bool dumpAwaited = pendingOperation == (uint8_t) PendingOperation::awaitingDump;
+    pendingOperation = (uint8_t) PendingOperation::none;
+
+    // The pages show what was stored, whether or not a dump was awaited.
+    fillProgramComboBoxes();
+    fillSoundCollectionComboBox();
+    refreshSelectedSong();
+    refreshProgramView();
 
     // The timbres arrive as raw values and are turned into step codes once per dump: an end of the dump
     // that no dump request awaits (the instrument may send one at any time) must not map the codes again.
-    if (pendingOperation == (uint8_t) PendingOperation::awaitingDump)
+    if (dumpAwaited)
         quantiseTimbreValues();
-    pendingOperation = (uint8_t) PendingOperation::none;
+
+    refreshSystemPage();
+    layoutSectionControls();
 
     // A dump whose end arrives after the link was closed (a failure already reported, the tab switched off)
     // keeps its data but connects nothing.
@@ -152,4 +162,24 @@ void MainComponent::handleDumpComplete()
 
     setConnected (true);
     closeAlert();
+}
+
+void MainComponent::handleValueAcknowledged (int)
+{
+    // The song operations that wait for an acknowledgement answer it with the SONG page.
+    pendingOperation = (uint8_t) PendingOperation::none;
+}
+
+void MainComponent::showSongSelection (int value)
+{
+    // A song position from the instrument, checked before use: banks 0..8, slots 0..39.
+    const int bank = (value >> 8) & 0xFF;
+    const int slot = value & 0xFF;
+    if (bank >= kestova::SongDirectory::editBank || data.song (bank, slot) == nullptr)
+        return;
+
+    currentSongSlot = slot;
+    currentSongBank = bank;
+    currentSongPart = 0;
+    refreshSelectedSong();
 }

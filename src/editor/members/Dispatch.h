@@ -2,3 +2,8 @@
 // looked up by the control. Each page group registers its own controls.
 
 std::unordered_map<const juce::Button*, std::function<void (juce::Button&)>> buttonActions;
+
+// What each kind of received notice does on the message thread (InternalMessage::Kind 0..16), registered by
+// the link and by the page groups whose controls show the received data.
+static constexpr int numMessageKinds = 17;
+std::function<void (int value)> messageHandlers[numMessageKinds];

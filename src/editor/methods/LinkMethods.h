@@ -46,7 +46,11 @@ void storeReceivedBytes (const std::vector<uint8_t>& bytes);
 void postToMessageThread (int kind, int value, const uint8_t* bytes = nullptr, int size = 0);
 
 // The link kinds of the message-thread dispatch.
+void registerLinkMessageHandlers();
 void handleDumpComplete();
+void handleValueAcknowledged (int bank);
+/** The song the instrument selected: value = bank << 8 | slot (positions outside the directory ignored). */
+void showSongSelection (int value);
 void handleVersionMismatch (int reason);
 
 //==============================================================================

@@ -84,6 +84,8 @@ void refreshClaviPanel();
 void refreshSoundCollectionPanel();
 void refreshExternalPanel();
 void refreshReverbPanel();
+void refreshReverbEnabled();
+void refreshReverbType();
 void fillSoundCollectionComboBox();
 
 //==============================================================================
@@ -122,3 +124,19 @@ void layoutSectionControls();
 //==============================================================================
 // KeyRange::Listener: selecting a zone strip on KEY RANGE.
 void keyRangeClicked (KeyRange* strip) override;
+
+//==============================================================================
+// Changes received from the instrument (its panel): each refreshes only the controls of the changed byte,
+// without notifications, so nothing goes back to the instrument.
+
+/** A section parameter: code = section << 8 | parameter. Codes outside the sections' parameters do nothing. */
+void applyParameterChange (int code);
+void applyZoneChange (int zone);
+/** A common value 0..8 (split mode .. master tempo); others do nothing. */
+void applyCommonValueChange (int index);
+/** A reverb value 0..7 (on/off, type, sub-type, time, high damp, EQ low, EQ high, dry/wet). */
+void applyReverbValueChange (int index);
+/** A unit selection 0 EFFECTS, 1 SOUND COLLECTION, 2 EXTERNAL. */
+void applySelectionChange (int index);
+
+void registerProgramMessageHandlers();

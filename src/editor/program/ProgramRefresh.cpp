@@ -12,6 +12,7 @@
 namespace
 {
 using ProgramLayout::Parent;
+using P = kestova::ProgramData;
 using ProgramLayout::Scope;
 using kestova::ValueForm;
 
@@ -215,7 +216,6 @@ void MainComponent::refreshSectionField (int section, int byteInBlock)
 
 void MainComponent::refreshProgramByte (int programByte)
 {
-    using P = kestova::ProgramData;
     switch (programByte)
     {
         case P::splitMode: refreshSplitMode(); return;
@@ -236,9 +236,14 @@ void MainComponent::refreshProgramByte (int programByte)
         default: break;
     }
 
-    if (programByte >= P::reverbBlock && programByte < P::reverbBlock + 12)
+    if (programByte == P::reverbBlock + P::reverbOn)
     {
-        refreshReverbPanel();
+        refreshReverbEnabled();
+        return;
+    }
+    if (programByte == P::reverbBlock + P::reverbType || programByte == P::reverbBlock + P::reverbSubType)
+    {
+        refreshReverbType();
         return;
     }
 
@@ -387,20 +392,27 @@ void MainComponent::refreshExternalPanel()
     refreshProgramRows (Parent::externalContent);
 }
 
-void MainComponent::refreshReverbPanel()
+void MainComponent::refreshReverbEnabled()
 {
-    using P = kestova::ProgramData;
-    const auto& reverb = data.editProgram.reverb;
-    const bool on = reverb[P::reverbOn] != 0;
+    const bool on = data.editProgram.reverb[P::reverbOn] != 0;
     sectionEnableButtons[ProgramLayout::reverbEnableButton].setToggleState (on, quiet);
     sectionLeds[ProgramLayout::reverbLamp].setToggleState (on, quiet);
+}
 
+void MainComponent::refreshReverbType()
+{
     // Type t owns the ids 8t + 1 .. 8t + 8: a sub-type outside its type's list must not name another type's.
+    const auto& reverb = data.editProgram.reverb;
     const int type = reverb[P::reverbType];
     const int subType = reverb[P::reverbSubType];
     const bool known = subType < kestova::reverbSubtypeNamesOf (type).size() && subType < 8;
     reverbTypeComboBox.setSelectedId (known ? type * 8 + 1 + subType : 0, quiet);
+}
 
+void MainComponent::refreshReverbPanel()
+{
+    refreshReverbEnabled();
+    refreshReverbType();
     refreshProgramRows (Parent::reverbPanel);
 }
 
