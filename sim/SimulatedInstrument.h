@@ -92,4 +92,8 @@ private:
     consistent with them, valid curve codes and depths, 256 program names. */
 void fillWithTestData (InstrumentData& data);
 
+/** A program whose every field the PROGRAM page shows holds a valid value other than the default one, for
+    looking at the page (and for tests that need every field to change). */
+ProgramData showcaseProgram();
+
 } // namespace kestova

@@ -1,0 +1,62 @@
+#pragma once
+
+// An editor connected to the simulated instrument through its ports, as a user connects it: the connect tab,
+// the handshake and the complete dump. Alerts are scripted and pauses skipped; nothing is on screen.
+#include "ScriptedAlerts.h"
+#include "SimulatedPorts.h"
+#include "editor/MainComponent.h"
+
+#include <algorithm>
+#include <vector>
+
+struct ConnectedEditor
+{
+    ConnectedEditor()
+    {
+        auto simulatedPorts = std::make_unique<kestova::SimulatedPorts> (wire);
+        ports = simulatedPorts.get();
+        editor.setMidiPorts (std::move (simulatedPorts));
+        auto scripted = std::make_unique<ScriptedAlerts>();
+        alerts = scripted.get();
+        editor.alertBackend = std::move (scripted);
+        editor.sleepMilliseconds = [] (int) {};
+    }
+
+    ~ConnectedEditor()
+    {
+        editor.closeAlert();
+        editor.stopTimer (MainComponent::replyTimeoutTimer);
+        editor.stopTimer (MainComponent::keepAliveTimer);
+        kestova::deliverPostedMessages();
+    }
+
+    /** The wire carries both ways and the message thread handles what arrived, until all is quiet. */
+    void carry()
+    {
+        do
+            kestova::deliverPostedMessages();
+        while (wire.pump() > 0);
+        kestova::deliverPostedMessages();
+    }
+
+    bool connect()
+    {
+        editor.connectButton.setToggleState (true, juce::dontSendNotification);
+        editor.buttonClicked (&editor.connectButton);
+        carry();
+        return editor.connected.load();
+    }
+
+    /** What the editor sent from the given count of messages on. */
+    std::vector<kestova::SysExMessage> sentSince (size_t first) const
+    {
+        const auto sent = wire.sentByEditor();
+        return { sent.begin() + (long) std::min (first, sent.size()), sent.end() };
+    }
+
+    kestova::SimulatedWire wire; // outlives the editor's ports
+    MainComponent editor;
+    kestova::SimulatedInstrument& instrument = wire.instrument;
+    kestova::SimulatedPorts* ports = nullptr;
+    ScriptedAlerts* alerts = nullptr;
+};
