@@ -1,5 +1,7 @@
 #include "Records.h"
 
+#include <algorithm>
+
 #include <array>
 
 namespace kestova
@@ -161,6 +163,23 @@ uint8_t* SystemData::parameterByte (int parameter) noexcept
     if (parameter < 0 || parameter >= numSystemParameters)
         return nullptr;
     return view().at (systemValueOffsets[(size_t) parameter]);
+}
+
+//==============================================================================
+int sectionParameterCount (int sectionNumber) noexcept
+{
+    constexpr int counts[numSections] = { 27, 22, 24, 18, 21, 75, 22, 21 };
+    return sectionNumber >= 0 && sectionNumber < numSections ? counts[sectionNumber] : 0;
+}
+
+int sectionParameterOfByte (int sectionNumber, int byte) noexcept
+{
+    const int count = std::min (sectionParameterCount (sectionNumber),
+                                sectionNumber == synthSection ? synthPresetParameterBase : numSectionParameters);
+    for (int parameter = 0; parameter < count; ++parameter)
+        if (parameterOffsets[(size_t) sectionNumber][(size_t) parameter] == byte)
+            return parameter;
+    return -1;
 }
 
 } // namespace kestova

@@ -283,6 +283,14 @@ extern const std::array<int8_t, SynthPresetData::size> synthPresetParameters;
 /** Size in bytes of the block of section 0..7 (0 for numbers outside). */
 int sectionBlockSize (int sectionNumber) noexcept;
 
+/** How many parameters a section's messages address (the rest of its offset row addresses nothing); 0 for
+    numbers outside 0..7. */
+int sectionParameterCount (int sectionNumber) noexcept;
+
+/** The parameter of a section that addresses a block byte (bytes below the SYNTH-8 preset for section 5),
+    or -1 when none does. */
+int sectionParameterOfByte (int sectionNumber, int byte) noexcept;
+
 //==============================================================================
 /** Program numbers: bank << 4 | slot, 16 banks of 16. */
 struct ProgramNumber

@@ -25,6 +25,7 @@ MainComponent::MainComponent()
     registerNavigationActions();
     registerLinkMessageHandlers();
     registerProgramMessageHandlers();
+    registerProgramEditing();
 
     currentPage = 2;
     initialiseData();
@@ -47,6 +48,23 @@ void MainComponent::buttonClicked (juce::Button* button)
         action->second (*button);
 }
 
-void MainComponent::comboBoxChanged (juce::ComboBox*) {}
-void MainComponent::sliderValueChanged (juce::Slider*) {}
-void MainComponent::labelTextChanged (juce::Label*) {}
+void MainComponent::comboBoxChanged (juce::ComboBox* comboBox)
+{
+    const auto action = comboBoxActions.find (comboBox);
+    if (action != comboBoxActions.end())
+        action->second (*comboBox);
+}
+
+void MainComponent::sliderValueChanged (juce::Slider* slider)
+{
+    const auto action = sliderActions.find (slider);
+    if (action != sliderActions.end())
+        action->second (*slider);
+}
+
+void MainComponent::labelTextChanged (juce::Label* label)
+{
+    const auto action = labelActions.find (label);
+    if (action != labelActions.end())
+        action->second (*label);
+}

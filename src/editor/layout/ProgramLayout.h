@@ -111,6 +111,16 @@ enum class Group : std::uint8_t
     reverbValueLabels
 };
 
+/** How a - / + pair steps its byte. */
+enum class StepRule : std::uint8_t
+{
+    normal,           // by 1 within the bounds
+    coarseWhenSynced, // by 8 (to multiples of 8) while the E.PIANO tremolo is synced, else by 1
+    zoneLow,          // + does nothing while the low note equals the high note
+    zoneHigh,         // - does nothing while the high note equals the low note
+    reversed          // - steps up, + steps down (the split side: - selects Lower)
+};
+
 struct Row
 {
     Parent parent = Parent::commonPanel;
@@ -123,7 +133,54 @@ struct Row
     int zoneStride = 0;
     ValueForm form = ValueForm::toggle;
     NameList names = NameList::none;
+    int minimum = 0; // bounds of the -/+ steps and of typed values
+    int maximum = 127;
+    StepRule step = StepRule::normal;
 };
+
+/** The bounds a field of a form has unless its row gives others. */
+constexpr Row withFormBounds (Row row)
+{
+    switch (row.form)
+    {
+        case ValueForm::toggle:
+        case ValueForm::lowerUpper: row.maximum = 1; break;
+        case ValueForm::gain:
+            row.minimum = 4;
+            row.maximum = 124;
+            break;
+        case ValueForm::channel: row.maximum = 15; break;
+        case ValueForm::bankSelect: row.maximum = 128; break;
+        case ValueForm::masterTempo:
+            row.minimum = 25;
+            row.maximum = 250;
+            break;
+        case ValueForm::number:
+        case ValueForm::offset:
+        case ValueForm::zeroToTen:
+        case ValueForm::plusMinusFive:
+        case ValueForm::note:
+        case ValueForm::name:
+        case ValueForm::comboItem:
+        case ValueForm::routingItem:
+        case ValueForm::tremoloSpeed:
+        case ValueForm::parameterCaption: break;
+    }
+    return row;
+}
+
+constexpr Row bounded (Row row, int minimum, int maximum)
+{
+    row.minimum = minimum;
+    row.maximum = maximum;
+    return row;
+}
+
+constexpr Row stepped (Row row, StepRule rule)
+{
+    row.step = rule;
+    return row;
+}
 
 //==============================================================================
 // Places shared by the sound-section contents
@@ -144,22 +201,26 @@ struct SoundRow
     int bytes[4];
     ValueForm form;
     NameList names;
+    int minimum = 0;
+    int maximum = 127;
 };
 
 constexpr SoundRow soundRows[] = {
     {Kind::combo, outputPlace, "Output", {3, 3, 3, 4}, ValueForm::routingItem, NameList::outputRouting},
     {Kind::numberEntry, valueRowPlaces[0], "Reverb Send", {4, 4, 4, 5}, ValueForm::number, NameList::none},
-    {Kind::numberEntry, valueRowPlaces[1], "Detune", {5, 5, 5, 6}, ValueForm::offset, NameList::none},
-    {Kind::numberEntry, valueRowPlaces[2], "Note Shift", {6, 6, 6, 7}, ValueForm::offset, NameList::none},
-    {Kind::numberEntry, valueRowPlaces[3], "Velocity Sens", {7, 7, 7, 8}, ValueForm::offset, NameList::none},
-    {Kind::onOff, sustainPlace, "Sustain Pedal", {10, 10, 10, 11}, ValueForm::toggle, NameList::none},
-    {Kind::onOff, controllerSwitchPlaces[0], "Pitch Bend", {8, 8, 8, 9}, ValueForm::toggle, NameList::none},
-    {Kind::onOff, controllerSwitchPlaces[1], "Mod Wheel", {9, 9, 9, 10}, ValueForm::toggle, NameList::none},
-    {Kind::onOff, controllerSwitchPlaces[2], "Foot Switch 1", {11, 11, 11, 12}, ValueForm::toggle, NameList::none},
-    {Kind::onOff, controllerSwitchPlaces[3], "Foot Switch 2", {12, 12, 12, 13}, ValueForm::toggle, NameList::none},
-    {Kind::onOff, controllerSwitchPlaces[4], "Foot Control 1", {13, 13, 13, 14}, ValueForm::toggle, NameList::none},
-    {Kind::onOff, controllerSwitchPlaces[5], "Foot Control 2", {14, 14, 14, 15}, ValueForm::toggle, NameList::none},
-    {Kind::onOff, controllerSwitchPlaces[6], "Alt. Keyb", {26, 17, 23, 21}, ValueForm::toggle, NameList::none},
+    {Kind::numberEntry, valueRowPlaces[1], "Detune", {5, 5, 5, 6}, ValueForm::offset, NameList::none, 14, 114},
+    {Kind::numberEntry, valueRowPlaces[2], "Note Shift", {6, 6, 6, 7}, ValueForm::offset, NameList::none, 16, 112},
+    {Kind::numberEntry, valueRowPlaces[3], "Velocity Sens", {7, 7, 7, 8}, ValueForm::offset, NameList::none, 59, 69},
+    {Kind::onOff, sustainPlace, "Sustain Pedal", {10, 10, 10, 11}, ValueForm::toggle, NameList::none, 0, 1},
+    {Kind::onOff, controllerSwitchPlaces[0], "Pitch Bend", {8, 8, 8, 9}, ValueForm::toggle, NameList::none, 0, 1},
+    {Kind::onOff, controllerSwitchPlaces[1], "Mod Wheel", {9, 9, 9, 10}, ValueForm::toggle, NameList::none, 0, 1},
+    {Kind::onOff, controllerSwitchPlaces[2], "Foot Switch 1", {11, 11, 11, 12}, ValueForm::toggle, NameList::none, 0, 1},
+    {Kind::onOff, controllerSwitchPlaces[3], "Foot Switch 2", {12, 12, 12, 13}, ValueForm::toggle, NameList::none, 0, 1},
+    {Kind::onOff, controllerSwitchPlaces[4], "Foot Control 1", {13, 13, 13, 14}, ValueForm::toggle, NameList::none, 0,
+     1},
+    {Kind::onOff, controllerSwitchPlaces[5], "Foot Control 2", {14, 14, 14, 15}, ValueForm::toggle, NameList::none, 0,
+     1},
+    {Kind::onOff, controllerSwitchPlaces[6], "Alt. Keyb", {26, 17, 23, 21}, ValueForm::toggle, NameList::none, 0, 1},
 };
 
 /** The read-only names beside the controller switches: the destinations chosen on the COMMON panel (and
@@ -186,19 +247,19 @@ constexpr std::size_t numExternalPedalDestLabels = 5;
 constexpr Row programRow (Parent parent, Group group, Kind kind, Point place, const char* caption, int byte,
                           ValueForm form, NameList names = NameList::none)
 {
-    return {parent, group, kind, place, caption, Scope::program, byte, 0, form, names};
+    return withFormBounds ({parent, group, kind, place, caption, Scope::program, byte, 0, form, names});
 }
 
 constexpr Row sectionRow (Parent parent, Group group, Kind kind, Point place, const char* caption, int byte,
                           ValueForm form, NameList names = NameList::none)
 {
-    return {parent, group, kind, place, caption, Scope::section, byte, 0, form, names};
+    return withFormBounds ({parent, group, kind, place, caption, Scope::section, byte, 0, form, names});
 }
 
 constexpr Row zoneRow (Parent parent, Group group, Kind kind, Point place, const char* caption, int byte, int stride,
                        ValueForm form)
 {
-    return {parent, group, kind, place, caption, Scope::zone, byte, stride, form, NameList::none};
+    return withFormBounds ({parent, group, kind, place, caption, Scope::zone, byte, stride, form, NameList::none});
 }
 
 //==============================================================================
@@ -226,14 +287,17 @@ constexpr Row commonPanelRows[] = {
 };
 
 constexpr Row keyRangeSubPanelRows[] = {
-    zoneRow (Parent::zoneRangePanel, Group::zoneLowLabel, Kind::noteEntry, {139, 33}, "Low Key", 36, 2,
-             ValueForm::note),
-    zoneRow (Parent::zoneRangePanel, Group::zoneHighLabel, Kind::noteEntry, {489, 33}, "High Key", 37, 2,
-             ValueForm::note),
+    stepped (zoneRow (Parent::zoneRangePanel, Group::zoneLowLabel, Kind::noteEntry, {139, 33}, "Low Key", 36, 2,
+                      ValueForm::note),
+             StepRule::zoneLow),
+    stepped (zoneRow (Parent::zoneRangePanel, Group::zoneHighLabel, Kind::noteEntry, {489, 33}, "High Key", 37, 2,
+                      ValueForm::note),
+             StepRule::zoneHigh),
     programRow (Parent::splitPanel, Group::splitPanelPointLabel, Kind::noteEntry, {139, 33}, "Split Point", 21,
                 ValueForm::note),
-    zoneRow (Parent::splitPanel, Group::zoneSideLabel, Kind::textEntry, {489, 33}, "Zone Side", 54, 1,
-             ValueForm::lowerUpper),
+    stepped (zoneRow (Parent::splitPanel, Group::zoneSideLabel, Kind::textEntry, {489, 33}, "Zone Side", 54, 1,
+                      ValueForm::lowerUpper),
+             StepRule::reversed),
 };
 
 constexpr Row ePianoRows[] = {
@@ -241,10 +305,12 @@ constexpr Row ePianoRows[] = {
                 ValueForm::toggle),
     sectionRow (Parent::ePianoContent, Group::ePianoLabels, Kind::decimalEntry, {177, 570}, "Trem Intensity", 16,
                 ValueForm::zeroToTen),
-    sectionRow (Parent::ePianoContent, Group::ePianoLabels, Kind::textEntry, {177, 648}, "Trem Speed", 17,
-                ValueForm::tremoloSpeed),
-    sectionRow (Parent::ePianoContent, Group::ePianoLabels, Kind::textEntry, {177, 726}, "Trem Wave", 18,
-                ValueForm::name, NameList::waveform),
+    stepped (sectionRow (Parent::ePianoContent, Group::ePianoLabels, Kind::textEntry, {177, 648}, "Trem Speed", 17,
+                         ValueForm::tremoloSpeed),
+             StepRule::coarseWhenSynced),
+    bounded (sectionRow (Parent::ePianoContent, Group::ePianoLabels, Kind::textEntry, {177, 726}, "Trem Wave", 18,
+                         ValueForm::name, NameList::waveform),
+             0, 5),
     sectionRow (Parent::ePianoContent, Group::ePianoSwitches, Kind::onOff, {167, 796}, "Trem Sync", 19,
                 ValueForm::toggle),
     sectionRow (Parent::ePianoContent, Group::ePianoSwitches, Kind::onOff, {167, 874}, "Trem Stereo", 20,
@@ -281,8 +347,9 @@ constexpr Row claviRows[] = {
     sectionRow (Parent::claviContent, Group::claviRockerSwitches, Kind::rocker, {477, 588}, "A/B", 20,
                 ValueForm::toggle),
     sectionRow (Parent::claviContent, Group::claviSwitches, Kind::onOff, {597, 591}, "Mute", 21, ValueForm::toggle),
-    sectionRow (Parent::claviContent, Group::claviLabels, Kind::numberEntry, {607, 682}, "Mute Value", 22,
-                ValueForm::number),
+    bounded (sectionRow (Parent::claviContent, Group::claviLabels, Kind::numberEntry, {607, 682}, "Mute Value", 22,
+                         ValueForm::number),
+             30, 127),
 };
 
 /** The five sound parameter rows (KNOB 1..3, PAR 4, PAR 5): bytes 16..20, captions by the unit's sound. */
@@ -296,8 +363,9 @@ constexpr Row externalRows[] = {
                 ValueForm::comboItem, NameList::midiUsb),
     sectionRow (Parent::externalContent, Group::externalLabels, Kind::numberEntry, valueRowPlaces[0], "MIDI Channel",
                 3, ValueForm::channel),
-    sectionRow (Parent::externalContent, Group::externalLabels, Kind::numberEntry, valueRowPlaces[1], "Note Shift", 4,
-                ValueForm::offset),
+    bounded (sectionRow (Parent::externalContent, Group::externalLabels, Kind::numberEntry, valueRowPlaces[1],
+                         "Note Shift", 4, ValueForm::offset),
+             16, 112),
     sectionRow (Parent::externalContent, Group::externalLabels, Kind::numberEntry, valueRowPlaces[2], "Bank MSB", 6,
                 ValueForm::bankSelect),
     sectionRow (Parent::externalContent, Group::externalLabels, Kind::numberEntry, valueRowPlaces[3], "Bank LSB", 5,
@@ -388,8 +456,9 @@ constexpr Row soundRowIn (const SoundContent& content, std::size_t contentIndex,
     const auto group = row.kind == Kind::onOff ? content.switches
                        : row.kind == Kind::combo ? content.comboBoxes
                                                  : content.labels;
-    return sectionRow (content.parent, group, row.kind, row.place, row.caption, row.bytes[contentIndex], row.form,
-                       row.names);
+    return bounded (sectionRow (content.parent, group, row.kind, row.place, row.caption, row.bytes[contentIndex],
+                                row.form, row.names),
+                    row.minimum, row.maximum);
 }
 
 constexpr RowTable buildRows()

@@ -7,3 +7,7 @@ std::unordered_map<const juce::Button*, std::function<void (juce::Button&)>> but
 // the link and by the page groups whose controls show the received data.
 static constexpr int numMessageKinds = 17;
 std::function<void (int value)> messageHandlers[numMessageKinds];
+
+std::unordered_map<const juce::Label*, std::function<void (juce::Label&)>> labelActions;
+std::unordered_map<const juce::ComboBox*, std::function<void (juce::ComboBox&)>> comboBoxActions;
+std::unordered_map<const juce::Slider*, std::function<void (juce::Slider&)>> sliderActions;

@@ -140,3 +140,21 @@ void applyReverbValueChange (int index);
 void applySelectionChange (int index);
 
 void registerProgramMessageHandlers();
+
+//==============================================================================
+// Editing (editor/program/ProgramEditing.cpp): store, redraw as a received change would, send.
+
+uint8_t* programRowTarget (const ProgramLayout::Row& row);
+void commitProgramRow (const ProgramLayout::Row& row);
+/** Sends a section block byte with its parameter message (nothing for a byte no parameter addresses). */
+void commitSectionByte (int section, int byteInBlock);
+void stepProgramRow (std::size_t rowIndex, int direction);
+void toggleProgramRow (std::size_t rowIndex, bool on);
+void typeProgramRow (std::size_t rowIndex, const juce::String& text);
+void chooseProgramRow (std::size_t rowIndex, const juce::ComboBox& comboBox);
+void toggleSection (int section, bool on);
+void setSectionVolume (int section, int volume);
+void chooseSectionSound (int section, const juce::ComboBox& comboBox);
+void chooseReverbType (const juce::ComboBox& comboBox);
+void toggleReverb (bool on);
+void registerProgramEditing();

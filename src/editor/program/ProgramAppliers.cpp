@@ -4,23 +4,11 @@
 
 #include "link/InternalMessage.h"
 
-namespace
-{
-using P = kestova::ProgramData;
-
-/** Parameters a section's messages address (the rest of each offset row addresses nothing). */
-int sectionParameterCount (int section)
-{
-    constexpr int counts[] = {27, 22, 24, 18, 21, 75, 22, 21};
-    return section >= 0 && section < (int) std::size (counts) ? counts[section] : 0;
-}
-} // namespace
-
 void MainComponent::applyParameterChange (int code)
 {
     const int section = code >> 8;
     const int parameter = code & 0xFF;
-    if (parameter >= sectionParameterCount (section))
+    if (parameter >= kestova::sectionParameterCount (section))
         return;
 
     // SYNTH-8 parameters from 19 on address the synth sound, which its own page shows.
@@ -44,12 +32,14 @@ void MainComponent::applyZoneChange (int zone)
 
 void MainComponent::applyCommonValueChange (int index)
 {
+    using P = kestova::ProgramData;
     if (index >= 0 && index <= P::masterTempo - P::splitMode)
         refreshProgramByte (P::splitMode + index);
 }
 
 void MainComponent::applyReverbValueChange (int index)
 {
+    using P = kestova::ProgramData;
     if (index >= P::reverbOn && index <= P::reverbDryWet)
         refreshProgramByte (P::reverbBlock + index);
 }
