@@ -422,8 +422,8 @@ ProgramData showcaseProgram()
         // program 41, switches, three controllers and their values.
         {192, {1, 77, 1, 9, 60, 5, 129, 41, 1, 1, 0, 1, 0, 1, 0, 8, 100, 12, 90, 75, 3}},
         {216, {1, 66, 0, 15, 70, 1, 2, 128, 0, 1, 1, 0, 1, 0, 1, 2, 50, 3, 60, 4, 70}},
-        // REVERB: on, Plate sub-type 2, time, damp, EQ low, EQ high, dry/wet.
-        {344, {1, 3, 2, 100, 30, 80, 40, 90}},
+        // REVERB: on, Large Plate, time, damp, EQ low, EQ high, dry/wet.
+        {344, {1, 3, 1, 100, 30, 80, 40, 90}},
         // The first units shown.
         {356, {0, 0, 0}},
     };
