@@ -4,9 +4,11 @@
 #include "controls/ButtonLabel.h"
 #include "controls/CustomComboBox.h"
 #include "controls/CustomLabel.h"
+#include "controls/FileDialogs.h"
 #include "controls/OSlider.h"
 #include "controls/PictureBinder.h"
 #include "data/InstrumentData.h"
+#include "data/InstrumentFiles.h"
 #include "editor/layout/FrameLayout.h"
 #include "link/MidiOutputPort.h"
 #include "link/MidiPorts.h"
@@ -21,6 +23,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class CustomAlertWindow;
@@ -74,6 +78,8 @@ public:
 #include "methods/ControlMethods.h"
 #include "methods/FrameMethods.h"
 #include "methods/RefreshMethods.h"
+#include "methods/SettingsMethods.h"
+#include "methods/FileMethods.h"
 
     //==============================================================================
     // Members, in declaration (= construction) order.
@@ -88,6 +94,7 @@ public:
 #include "members/TimbreFrame.h"
 #include "members/TimbrePanels.h"
 #include "members/Settings.h"
+#include "members/FileDialogs.h"
 #include "members/LinkState.h"
 #include "members/ViewState.h"
 #include "members/DataBlocks.h"

@@ -65,6 +65,14 @@ void MainComponent::sendProgram() { sendToInstrument (sysex::programDump (data.e
 
 void MainComponent::sendStoreProgram (int programNumber) { sendToInstrument (sysex::storeProgram (programNumber)); }
 
+void MainComponent::sendSelectProgram (bool afterStore)
+{
+    const int index = programComboBox.getSelectedItemIndex();
+    if (index < 0)
+        return;
+    sendToInstrument (sysex::selectProgram (index & 0xFF, afterStore));
+}
+
 void MainComponent::sendTimbreValue (int group, int timbre, int index, int value)
 {
     sendToInstrument (sysex::timbreValue (group, timbre, index, value));

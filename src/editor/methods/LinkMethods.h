@@ -13,6 +13,8 @@ void sendSystemValue (int parameter, int value);
 void sendProgramSelection (int index);
 void sendProgram();
 void sendStoreProgram (int programNumber);
+/** Selects the program shown by programComboBox on the instrument; nothing while the combo shows none. */
+void sendSelectProgram (bool afterStore);
 void sendTimbreValue (int group, int timbre, int index, int value);
 void sendStoreTimbre (int group, int timbre);
 void sendSongPartProgram (int part, int program);
