@@ -191,6 +191,12 @@ TEST_F (FileCommandsTest, EachRefusedFileShowsItsMessageAndChangesNothingButTheF
     expectMessage (fileText::corrupted);
     run (&MainComponent::openSequenceFile, folder.getChildFile ("missing.seq"));
     expectMessage (fileText::notValid);
+
+    // A file that never ends (its size reads as 0) is read only as far as any file may reach, then refused.
+    const auto endless = folder.getChildFile ("endless.KXP");
+    ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (endless, true));
+    run (&MainComponent::openProgramFile, endless);
+    expectMessage (fileText::notValid);
 }
 
 TEST_F (FileCommandsTest, CancellingADialogChangesNothing)

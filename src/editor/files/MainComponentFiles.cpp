@@ -28,10 +28,12 @@ std::optional<std::pair<juce::File, juce::MemoryBlock>> MainComponent::chooseFil
         return std::nullopt;
     }
 
-    // A file that cannot be read gives no bytes, which its reader refuses.
+    // A file that cannot be read gives no bytes, which its reader refuses. Reading stops past the largest
+    // size any kind accepts, so a file that grew meanwhile (or never ends) is refused too.
     juce::MemoryBlock bytes;
-    if (!file->loadFileAsData (bytes))
-        bytes.reset();
+    juce::FileInputStream in (*file);
+    if (in.openedOk())
+        in.readIntoMemoryBlock (bytes, (ssize_t)programFile::maximumSize + 1);
     return std::make_pair (*file, std::move (bytes));
 }
 
