@@ -28,7 +28,7 @@ void check (bool condition)
 }
 
 template <typename Record, typename Read, typename Write>
-void roundTrip (const std::vector<uint8_t>& file, Read read, Write write, bool ignorePackingByte)
+void roundTrip (const std::vector<uint8_t>& file, Read read, Write write, int ignoredByte)
 {
     const auto untouched = filled<Record> (0xA5);
     auto record = untouched;
@@ -41,8 +41,8 @@ void roundTrip (const std::vector<uint8_t>& file, Read read, Write write, bool i
     const auto written = write (record);
     auto again = untouched;
     check (read (written.getData(), written.getSize(), again) == kestova::FileProblem::none);
-    if (ignorePackingByte)
-        again.view().set (kestova::ProgramData::packingByte, record.get (kestova::ProgramData::packingByte));
+    if (ignoredByte >= 0)
+        reinterpret_cast<uint8_t*> (&again)[ignoredByte] = reinterpret_cast<const uint8_t*> (&record)[ignoredByte];
     check (same (record, again));
 }
 } // namespace
@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* bytes, size_t size)
     const std::vector<uint8_t> file (bytes, bytes + size); // exact size, so ASan sees overreads
 
     // The packing byte of a read program is kept as the file held it; files are written with 0 there.
-    roundTrip<ProgramData> (file, readProgramFile, programFileBytes, true);
-    roundTrip<SynthPresetData> (file, readSynthPresetFile, synthPresetFileBytes, false);
-    roundTrip<SequenceData> (file, readSequenceFile, sequenceFileBytes, false);
+    roundTrip<ProgramData> (file, readProgramFile, programFileBytes, ProgramData::packingByte);
+    roundTrip<SynthPresetData> (file, readSynthPresetFile, synthPresetFileBytes, -1);
+    roundTrip<SequenceData> (file, readSequenceFile, sequenceFileBytes, -1);
     return 0;
 }

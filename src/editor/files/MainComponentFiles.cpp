@@ -80,7 +80,7 @@ void MainComponent::openProgramFile()
     if (!chosen.has_value())
         return;
 
-    ProgramData loaded;
+    ProgramData loaded {};
     if (const auto problem = readProgramFile (chosen->second.getData(), chosen->second.getSize(), loaded);
         problem != FileProblem::none)
     {
