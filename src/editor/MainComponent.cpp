@@ -3,6 +3,8 @@
 MainComponent::MainComponent()
 {
     resetState();
+    initialiseSettingsStorage();
+    loadSettings();
 
     connected = false;
     alertWindow = nullptr;
@@ -33,6 +35,8 @@ MainComponent::MainComponent()
 
 MainComponent::~MainComponent()
 {
+    saveSettings();
+
     // A search box still shown ends without reaching this editor again. The input goes first so that no
     // MIDI callback can reach a member being destroyed.
     closeAlert();

@@ -4,10 +4,12 @@
 #include "controls/ButtonLabel.h"
 #include "controls/CustomComboBox.h"
 #include "controls/CustomLabel.h"
+#include "controls/FileDialogs.h"
 #include "controls/KeyRange.h"
 #include "controls/OSlider.h"
 #include "controls/PictureBinder.h"
 #include "data/InstrumentData.h"
+#include "data/InstrumentFiles.h"
 #include "editor/layout/FrameLayout.h"
 #include "editor/layout/ProgramLayout.h"
 #include "link/MidiOutputPort.h"
@@ -23,7 +25,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CustomAlertWindow;
@@ -79,6 +83,8 @@ public:
 #include "methods/RefreshMethods.h"
 #include "methods/ProgramMethods.h"
 #include "methods/PageMethods.h"
+#include "methods/SettingsMethods.h"
+#include "methods/FileMethods.h"
 
     //==============================================================================
     // Members, in declaration (= construction) order.
@@ -93,6 +99,7 @@ public:
 #include "members/TimbreFrame.h"
 #include "members/TimbrePanels.h"
 #include "members/Settings.h"
+#include "members/FileDialogs.h"
 #include "members/LinkState.h"
 #include "members/ViewState.h"
 #include "members/DataBlocks.h"

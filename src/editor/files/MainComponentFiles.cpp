@@ -1,0 +1,170 @@
+// The file commands: save and open program, synth-preset and sequence files, and store a user sequence.
+#include "editor/MainComponent.h"
+
+#include "data/FileWriting.h"
+
+using namespace kestova;
+
+//==============================================================================
+std::optional<juce::File> MainComponent::chooseFile (FileKind kind, bool save, const juce::File& initialLocation)
+{
+    const auto& format = fileFormat (kind);
+    const auto chosen =
+        fileDialogs->choose ({save, save ? format.saveTitle : format.openTitle, initialLocation, format.pattern});
+    if (chosen.has_value())
+        currentDirectory = chosen->getParentDirectory();
+    return chosen;
+}
+
+std::optional<std::pair<juce::File, juce::MemoryBlock>> MainComponent::chooseFileToOpen (FileKind kind)
+{
+    const auto file = chooseFile (kind, false, currentDirectory);
+    if (!file.has_value())
+        return std::nullopt;
+
+    if (!hasExtensionOf (kind, *file) || !isAcceptedSize (kind, file->getSize()))
+    {
+        showFileMessage (fileText::notValid);
+        return std::nullopt;
+    }
+
+    // A file that cannot be read gives no bytes, which its reader refuses. Reading stops past the largest
+    // size any kind accepts, so a file that grew meanwhile (or never ends) is refused too.
+    juce::MemoryBlock bytes;
+    juce::FileInputStream in (*file);
+    if (in.openedOk())
+        in.readIntoMemoryBlock (bytes, (ssize_t)programFile::maximumSize + 1);
+    return std::make_pair (*file, std::move (bytes));
+}
+
+void MainComponent::saveFile (FileKind kind, const juce::File& initialLocation,
+                              const std::function<juce::MemoryBlock()>& fileBytes)
+{
+    const auto file = chooseFile (kind, true, initialLocation);
+    if (!file.has_value())
+        return;
+
+    // The bytes are taken once the dialog is answered: received data may have changed the record meanwhile.
+    if (!replaceFileContents (file->withFileExtension (fileFormat (kind).extension), fileBytes()))
+        showFileMessage (fileText::couldNotBeSaved);
+}
+
+void MainComponent::showFileMessage (const juce::String& message)
+{
+    showAlert (fileText::messageTitle, message, fileText::okButton, fileText::okCode);
+}
+
+//==============================================================================
+void MainComponent::saveProgramFile()
+{
+    saveFile (FileKind::program, currentDirectory.getChildFile (proposedFileName (data.editProgram)),
+              [this] { return programFileBytes (data.editProgram); });
+}
+
+void MainComponent::saveSynthPresetFile()
+{
+    saveFile (FileKind::synthPreset, currentDirectory,
+              [this] { return synthPresetFileBytes (data.editProgram.synthPreset); });
+}
+
+void MainComponent::saveSequenceFile()
+{
+    saveFile (FileKind::sequence, currentDirectory.getChildFile ("sequence"),
+              [this] { return sequenceFileBytes (data.editSequence); });
+}
+
+//==============================================================================
+void MainComponent::openProgramFile()
+{
+    const auto chosen = chooseFileToOpen (FileKind::program);
+    if (!chosen.has_value())
+        return;
+
+    ProgramData loaded {};
+    if (const auto problem = readProgramFile (chosen->second.getData(), chosen->second.getSize(), loaded);
+        problem != FileProblem::none)
+    {
+        showFileMessage (fileText::problem (problem));
+        return;
+    }
+
+    if (connected
+        && showAlert (fileText::confirmLoadTitle, fileText::confirmLoad (programComboBox.getText()),
+                      fileText::yesButton, fileText::yesCode, fileText::noButton, fileText::noCode)
+               != fileText::yesCode)
+        return;
+
+    const auto name = programNameFromFileName (chosen->first);
+    setProgramName (loaded, name);
+    data.editProgram = loaded;
+
+    refreshProgramView();
+    const bool validSlot = ProgramNumber::isValid (currentProgram) && currentProgram < data.programNames.size();
+    if (validSlot)
+        data.programNames.set (currentProgram, name);
+    fillProgramComboBoxes();
+    programComboBox.setSelectedItemIndex (currentProgram, juce::dontSendNotification);
+    refreshSelectedSong();
+
+    sendProgram();
+    if (validSlot) // a store needs a program slot 0..255
+    {
+        sendStoreProgram (currentProgram);
+        sendSelectProgram (true);
+    }
+}
+
+void MainComponent::openSynthPresetFile()
+{
+    const auto chosen = chooseFileToOpen (FileKind::synthPreset);
+    if (!chosen.has_value())
+        return;
+
+    if (const auto problem =
+            readSynthPresetFile (chosen->second.getData(), chosen->second.getSize(), data.editProgram.synthPreset);
+        problem != FileProblem::none)
+    {
+        showFileMessage (fileText::problem (problem));
+        return;
+    }
+
+    refreshProgramView();
+    sendProgram();
+}
+
+void MainComponent::openSequenceFile()
+{
+    const auto chosen = chooseFileToOpen (FileKind::sequence);
+    if (!chosen.has_value())
+        return;
+
+    if (const auto problem = readSequenceFile (chosen->second.getData(), chosen->second.getSize(), data.editSequence);
+        problem != FileProblem::none)
+    {
+        showFileMessage (fileText::problem (problem));
+        return;
+    }
+
+    refreshStepSequence(); // shows editSequence; no user sequence is reloaded
+    if (connected && isOutputOpen())
+        sendEditSequence();
+}
+
+//==============================================================================
+void MainComponent::storeUserSequence()
+{
+    const int index = currentUserSequence;
+    auto* target = data.userSequence (index);
+    if (target == nullptr)
+        return;
+
+    // Only a press of "Yes" stores: a window closed or replaced without an answer is no consent.
+    if (showAlert (fileText::storeSequenceTitle, fileText::storeSequence (index), fileText::yesButton,
+                   fileText::yesCode, fileText::noButton, fileText::noCode)
+        != fileText::yesCode)
+        return;
+
+    // The store goes to the sequence the question named.
+    *target = data.editSequence;
+    sendStoreUserSequence (index);
+}

@@ -1,0 +1,448 @@
+// The editor's file commands end to end: the dialogs answered by a script, the messages by scripted
+// alerts, the files in a folder of their own and what reaches the instrument recorded.
+#include "LinkTestSupport.h"
+#include "ScriptedAlerts.h"
+#include "data/Defaults.h"
+#include "editor/MainComponent.h"
+#include "link/MessageBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstring>
+
+using namespace kestova;
+
+namespace
+{
+/** File dialogs that record what they are asked and answer with a file or cancel. */
+struct ScriptedDialogs final : FileDialogs
+{
+    std::optional<juce::File> choose (const FileDialogRequest& request) override
+    {
+        requests.push_back (request);
+        return answer;
+    }
+
+    std::vector<FileDialogRequest> requests;
+    std::optional<juce::File> answer;
+};
+
+/** Takes from this thread the power to write where file permissions forbid it (which root has), so that a
+    read-only folder is read-only here too; gives it back at the end. */
+struct WithoutPermissionOverride
+{
+    WithoutPermissionOverride()
+    {
+        if (syscall (SYS_capget, &header, saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2];
+        std::memcpy (reduced, saved, sizeof (reduced));
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        changed = syscall (SYS_capset, &header, reduced) == 0;
+    }
+
+    ~WithoutPermissionOverride()
+    {
+        if (changed)
+            syscall (SYS_capset, &header, saved);
+    }
+
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved[2]{};
+    bool changed = false;
+};
+
+template <typename Record> bool sameBytes (const Record& a, const Record& b)
+{
+    return std::memcmp (&a, &b, sizeof (Record)) == 0;
+}
+
+juce::MemoryBlock blockOf (std::initializer_list<int> values)
+{
+    juce::MemoryBlock block;
+    for (int value : values)
+        block.append (&value, 1);
+    return block;
+}
+
+ProgramData patternedProgram()
+{
+    ProgramData program = defaultProgram;
+    for (int i = programNameLength; i < ProgramData::size; ++i)
+        program.set (i, (uint8_t)((i * 5 + 1) & 0x7F));
+    program.packing = 0;
+    setProgramName (program, "NAME IN FILE");
+    return program;
+}
+
+struct FileCommandsTest : ::testing::Test
+{
+    FileCommandsTest()
+    {
+        auto scriptedAlerts = std::make_unique<ScriptedAlerts>();
+        alerts = scriptedAlerts.get();
+        editor.alertBackend = std::move (scriptedAlerts);
+
+        auto scriptedDialogs = std::make_unique<ScriptedDialogs>();
+        dialogs = scriptedDialogs.get();
+        editor.fileDialogs = std::move (scriptedDialogs);
+
+        editor.setMidiOutput (std::make_unique<RecordingPort> (sent));
+        folder.createDirectory();
+
+        // The strip's program list as its filler will hold it.
+        editor.programComboBox.addItemList (editor.data.programNames, 1);
+        editor.programComboBox.setSelectedItemIndex (0, juce::dontSendNotification);
+    }
+
+    ~FileCommandsTest() override { folder.deleteRecursively(); }
+
+    juce::File fileWith (const juce::String& name, const juce::MemoryBlock& bytes)
+    {
+        const auto file = folder.getChildFile (name);
+        EXPECT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
+        return file;
+    }
+
+    /** Chooses file in the next dialog and runs the command. */
+    void run (void (MainComponent::*command)(), const juce::File& file)
+    {
+        dialogs->answer = file;
+        (editor.*command)();
+    }
+
+    void expectMessage (const juce::String& text)
+    {
+        ASSERT_FALSE (alerts->windows.empty());
+        EXPECT_EQ (alerts->last().content.title, "Kestova");
+        EXPECT_EQ (alerts->last().content.message, text);
+        ASSERT_EQ (alerts->last().content.buttons.size(), 1u);
+        EXPECT_EQ (alerts->last().content.buttons[0].first, "OK");
+        EXPECT_EQ (alerts->last().content.buttons[0].second, 1);
+    }
+
+    MainComponent editor;
+    ScriptedAlerts* alerts = nullptr;
+    ScriptedDialogs* dialogs = nullptr;
+    std::shared_ptr<std::vector<SysExMessage>> sent = std::make_shared<std::vector<SysExMessage>>();
+    juce::File folder = juce::File::createTempFile ("files");
+};
+} // namespace
+
+//==============================================================================
+TEST_F (FileCommandsTest, EachRefusedFileShowsItsMessageAndChangesNothingButTheFolder)
+{
+    const auto goodProgram = programFileBytes (patternedProgram());
+    const auto goodPreset = synthPresetFileBytes (defaultSynthPreset);
+    const auto goodSequence = sequenceFileBytes (defaultSequence);
+    auto changed = [] (juce::MemoryBlock block, size_t at, int value)
+    {
+        block[at] = (char)value;
+        return block;
+    };
+    juce::MemoryBlock tooLong (10241, true);
+    tooLong.copyFrom (goodProgram.getData(), 0, goodProgram.getSize());
+
+    struct Case
+    {
+        const char* name;
+        juce::MemoryBlock bytes;
+        void (MainComponent::*open)();
+        const char* message;
+    };
+    const Case cases[]{
+        {"program.txt", goodProgram, &MainComponent::openProgramFile, fileText::notValid},
+        {"long.KXP", tooLong, &MainComponent::openProgramFile, fileText::notValid},
+        {"short.KXP", blockOf ({0x41, 0x47}), &MainComponent::openProgramFile, fileText::corrupted},
+        {"magic.KXP", changed (goodProgram, 1, 0), &MainComponent::openProgramFile, fileText::corrupted},
+        {"newer.KXP", changed (goodProgram, 4, 6), &MainComponent::openProgramFile, fileText::versionNotSupported},
+        {"byte.KXP", changed (goodProgram, 12 + 300, 0xC0), &MainComponent::openProgramFile, fileText::corrupted},
+        {"preset.KXP", goodPreset, &MainComponent::openSynthPresetFile, fileText::notValid},
+        {"short.KXSP", blockOf ({0x20, 0x46, 0x50, 0x53}), &MainComponent::openSynthPresetFile, fileText::notValid},
+        {"magic.KXSP", changed (goodPreset, 0, 0), &MainComponent::openSynthPresetFile, fileText::corrupted},
+        {"newer.KXSP", changed (goodPreset, 4, 2), &MainComponent::openSynthPresetFile, fileText::versionNotSupported},
+        {"byte.KXSP", changed (goodPreset, 70, 0x80), &MainComponent::openSynthPresetFile, fileText::corrupted},
+        {"sequence.KXP", goodSequence, &MainComponent::openSequenceFile, fileText::notValid},
+        {"short.seq", blockOf ({0x7D}), &MainComponent::openSequenceFile, fileText::notValid},
+        {"byte.seq", changed (goodSequence, 67, 0xFF), &MainComponent::openSequenceFile, fileText::corrupted},
+    };
+
+    const auto before = editor.data;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        editor.currentDirectory = juce::File();
+        run (c.open, fileWith (c.name, c.bytes));
+
+        expectMessage (c.message);
+        EXPECT_EQ (editor.currentDirectory, folder);
+        EXPECT_TRUE (sameBytes (editor.data.editProgram, before.editProgram));
+        EXPECT_TRUE (sameBytes (editor.data.editSequence, before.editSequence));
+        EXPECT_EQ (editor.data.programNames, before.programNames);
+        EXPECT_TRUE (sent->empty());
+    }
+
+    // A chosen file that cannot be read is refused like an empty one.
+    run (&MainComponent::openProgramFile, folder.getChildFile ("missing.KXP"));
+    expectMessage (fileText::corrupted);
+    run (&MainComponent::openSequenceFile, folder.getChildFile ("missing.seq"));
+    expectMessage (fileText::notValid);
+
+    // A file that never ends (its size reads as 0) is read only as far as any file may reach, then refused.
+    const auto endless = folder.getChildFile ("endless.KXP");
+    ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (endless, true));
+    run (&MainComponent::openProgramFile, endless);
+    expectMessage (fileText::notValid);
+}
+
+TEST_F (FileCommandsTest, CancellingADialogChangesNothing)
+{
+    const auto start = editor.currentDirectory;
+    const auto before = editor.data;
+    for (auto command :
+         {&MainComponent::openProgramFile, &MainComponent::saveProgramFile, &MainComponent::openSynthPresetFile,
+          &MainComponent::saveSynthPresetFile, &MainComponent::openSequenceFile, &MainComponent::saveSequenceFile})
+    {
+        dialogs->answer.reset();
+        (editor.*command)();
+    }
+    EXPECT_EQ (dialogs->requests.size(), 6u);
+    EXPECT_EQ (editor.currentDirectory, start);
+    EXPECT_TRUE (sameBytes (editor.data.editProgram, before.editProgram));
+    EXPECT_TRUE (alerts->windows.empty());
+    EXPECT_TRUE (sent->empty());
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
+}
+
+TEST_F (FileCommandsTest, DialogsAskWithTheirTitlesPatternsAndPlaces)
+{
+    editor.currentDirectory = folder;
+    struct Case
+    {
+        void (MainComponent::*command)();
+        bool save;
+        const char* title;
+        const char* pattern;
+        juce::File place;
+    };
+    const Case cases[]{
+        {&MainComponent::saveProgramFile, true, "Save Program File", "*.KXP", folder.getChildFile ("EMPTY")},
+        {&MainComponent::openProgramFile, false, "Open Program File", "*.KXP", folder},
+        {&MainComponent::saveSynthPresetFile, true, "Save Synth Preset File", "*.KXSP", folder},
+        {&MainComponent::openSynthPresetFile, false, "Open Synth Preset File", "*.KXSP", folder},
+        {&MainComponent::saveSequenceFile, true, "Save Sequence File", "*.seq", folder.getChildFile ("sequence")},
+        {&MainComponent::openSequenceFile, false, "Open Sequence File", "*.seq", folder},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.title);
+        dialogs->answer.reset();
+        (editor.*c.command)();
+        const auto& request = dialogs->requests.back();
+        EXPECT_EQ (request.save, c.save);
+        EXPECT_EQ (request.title, c.title);
+        EXPECT_EQ (request.pattern, c.pattern);
+        EXPECT_EQ (request.initialLocation, c.place);
+    }
+}
+
+//==============================================================================
+TEST_F (FileCommandsTest, AProgramFileLoadsUnderItsFileNameIntoTheCurrentSlotAndIsStoredThere)
+{
+    editor.currentProgram = 7;
+    run (&MainComponent::openProgramFile, fileWith ("my piano.kxp", programFileBytes (patternedProgram())));
+
+    auto expected = patternedProgram();
+    setProgramName (expected, "my piano");
+    EXPECT_TRUE (sameBytes (editor.data.editProgram, expected));
+    EXPECT_EQ (editor.data.programNames[7], "my piano");
+    EXPECT_EQ (editor.data.programNames[6], "EMPTY");
+    EXPECT_EQ (editor.programComboBox.getSelectedItemIndex(), 7);
+    EXPECT_TRUE (alerts->windows.empty()); // not connected: no question
+
+    const std::vector<SysExMessage> expectedSends{sysex::programDump (expected), sysex::storeProgram (7),
+                                                  sysex::selectProgram (7, true)};
+    EXPECT_EQ (*sent, expectedSends);
+}
+
+TEST_F (FileCommandsTest, WhileConnectedOnlyAYesLoadsTheProgram)
+{
+    editor.connected = true;
+    const auto file = fileWith ("other.KXP", programFileBytes (patternedProgram()));
+    const auto before = editor.data.editProgram;
+
+    for (int answer : {fileText::noCode, alertNotAnswered})
+    {
+        SCOPED_TRACE (answer);
+        alerts->answerModal = [answer] (ScriptedAlerts::Window&) { return answer; };
+        editor.currentDirectory = juce::File();
+        run (&MainComponent::openProgramFile, file);
+
+        const auto& question = alerts->last().content;
+        EXPECT_EQ (question.title, "Confirm File Load");
+        // The question names the program as the program list shows it.
+        EXPECT_EQ (question.message, "  Program: \"A01  EMPTY\" will be lost.  Are you sure?  ");
+        EXPECT_EQ (question.buttons, (std::vector<std::pair<juce::String, int>>{{"Yes", 0}, {"No", 1}}));
+        EXPECT_TRUE (sameBytes (editor.data.editProgram, before));
+        EXPECT_EQ (editor.data.programNames[0], "EMPTY");
+        EXPECT_EQ (editor.currentDirectory, folder);
+        EXPECT_TRUE (sent->empty());
+    }
+
+    alerts->answerModal = [] (ScriptedAlerts::Window&) { return fileText::yesCode; };
+    run (&MainComponent::openProgramFile, file);
+    EXPECT_EQ (editor.data.programNames[0], "other");
+    ASSERT_EQ (sent->size(), 3u);
+    EXPECT_EQ (sent->front(), sysex::programDump (editor.data.editProgram));
+}
+
+TEST_F (FileCommandsTest, AnOldProgramFileIsUpgradedAsItLoads)
+{
+    auto bytes = programFileBytes (patternedProgram());
+    bytes[4] = 4;
+    run (&MainComponent::openProgramFile, fileWith ("old.KXP", bytes));
+
+    EXPECT_EQ (editor.data.editProgram.get (165), patternedProgram().get (163));
+    EXPECT_EQ (editor.data.editProgram.get (163), 64);
+    EXPECT_EQ (editor.data.editProgram.get (258), patternedProgram().get (258)); // version 4 has its synth sound
+}
+
+TEST_F (FileCommandsTest, ASynthPresetReplacesOnlyTheSynthSoundAndIsSent)
+{
+    SynthPresetData preset{};
+    for (int i = 0; i < SynthPresetData::size; ++i)
+        preset.bytes[i] = (uint8_t)(i + 10);
+    const auto before = editor.data.editProgram;
+
+    run (&MainComponent::openSynthPresetFile, fileWith ("bright.kxsp", synthPresetFileBytes (preset)));
+
+    auto expected = before;
+    expected.synthPreset = preset;
+    EXPECT_TRUE (sameBytes (editor.data.editProgram, expected));
+    EXPECT_EQ (*sent, std::vector<SysExMessage>{sysex::programDump (expected)});
+}
+
+TEST_F (FileCommandsTest, ASequenceLoadsAndIsSentOnlyWhileConnected)
+{
+    SequenceData sequence = defaultSequence;
+    *sequence.step (2, 5) = 0x11;
+    const auto file = fileWith ("groove.seq", sequenceFileBytes (sequence));
+
+    run (&MainComponent::openSequenceFile, file);
+    EXPECT_TRUE (sameBytes (editor.data.editSequence, sequence));
+    EXPECT_TRUE (sent->empty());
+
+    editor.connected = true;
+    run (&MainComponent::openSequenceFile, file);
+    EXPECT_EQ (*sent, std::vector<SysExMessage>{sysex::sequenceDump (sequence)});
+}
+
+//==============================================================================
+TEST_F (FileCommandsTest, SavedFilesTakeTheirExtensionAndLoadBackToTheSameBytes)
+{
+    editor.data.editProgram = patternedProgram();
+    setProgramName (editor.data.editProgram, "mine"); // loading names the program after its file
+    editor.data.editProgram.packing = 0x7F;           // never written
+    run (&MainComponent::saveProgramFile, folder.getChildFile ("mine.txt"));
+    const auto programFile = folder.getChildFile ("mine.KXP");
+    ASSERT_TRUE (programFile.existsAsFile());
+    EXPECT_EQ (programFile.getSize(), 444);
+
+    *editor.data.editSequence.step (0, 0) = 0x22;
+    run (&MainComponent::saveSequenceFile, folder.getChildFile ("steps"));
+    const auto sequenceFile = folder.getChildFile ("steps.seq");
+
+    run (&MainComponent::saveSynthPresetFile, folder.getChildFile ("sound.KXSP"));
+    const auto presetFile = folder.getChildFile ("sound.KXSP");
+    EXPECT_EQ (presetFile.getSize(), 72);
+
+    struct Kind
+    {
+        juce::File file;
+        void (MainComponent::*open)();
+        void (MainComponent::*save)();
+    };
+    for (const auto& kind : {Kind{programFile, &MainComponent::openProgramFile, &MainComponent::saveProgramFile},
+                             Kind{presetFile, &MainComponent::openSynthPresetFile, &MainComponent::saveSynthPresetFile},
+                             Kind{sequenceFile, &MainComponent::openSequenceFile, &MainComponent::saveSequenceFile}})
+    {
+        SCOPED_TRACE (kind.file.getFileName());
+        juce::MemoryBlock first;
+        ASSERT_TRUE (kind.file.loadFileAsData (first));
+
+        run (kind.open, kind.file);
+        const auto again = folder.getChildFile ("again" + kind.file.getFileExtension());
+        run (kind.save, again);
+
+        juce::MemoryBlock second;
+        ASSERT_TRUE (again.loadFileAsData (second));
+        EXPECT_EQ (second, first);
+    }
+    EXPECT_TRUE (alerts->windows.empty());
+}
+
+TEST_F (FileCommandsTest, ASaveThatCannotBeWrittenIsReportedAndKeepsTheOldFile)
+{
+    const auto old = fileWith ("old.KXP", blockOf ({1, 2, 3}));
+    ASSERT_TRUE (folder.setReadOnly (true));
+    {
+        const WithoutPermissionOverride unprivileged;
+        if (folder.getChildFile ("probe").create().wasOk())
+        {
+            folder.setReadOnly (false);
+            GTEST_SKIP() << "this process can write into a read-only folder";
+        }
+
+        run (&MainComponent::saveProgramFile, old);
+    }
+    folder.setReadOnly (false);
+
+    expectMessage (fileText::couldNotBeSaved);
+    juce::MemoryBlock kept;
+    ASSERT_TRUE (old.loadFileAsData (kept));
+    EXPECT_EQ (kept, blockOf ({1, 2, 3}));
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories + juce::File::ignoreHiddenFiles), 1);
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1); // no file left beside it
+}
+
+TEST_F (FileCommandsTest, ASaveOverAFolderIsReported)
+{
+    ASSERT_TRUE (folder.getChildFile ("taken.seq").createDirectory());
+    run (&MainComponent::saveSequenceFile, folder.getChildFile ("taken.seq"));
+    expectMessage (fileText::couldNotBeSaved);
+    EXPECT_TRUE (folder.getChildFile ("taken.seq").isDirectory());
+}
+
+//==============================================================================
+TEST_F (FileCommandsTest, StoringAUserSequenceNeedsAYes)
+{
+    editor.currentUserSequence = 2;
+    *editor.data.editSequence.step (1, 1) = 0x33;
+    const auto before = editor.data.userSequences[2];
+
+    for (int answer : {fileText::noCode, alertNotAnswered})
+    {
+        SCOPED_TRACE (answer);
+        alerts->answerModal = [answer] (ScriptedAlerts::Window&) { return answer; };
+        editor.storeUserSequence();
+        EXPECT_EQ (alerts->last().content.title, "Store User Sequence");
+        EXPECT_EQ (alerts->last().content.message, fileText::storeSequence (2));
+        EXPECT_TRUE (sameBytes (editor.data.userSequences[2], before));
+        EXPECT_TRUE (sent->empty());
+    }
+
+    alerts->answerModal = [] (ScriptedAlerts::Window&) { return fileText::yesCode; };
+    editor.storeUserSequence();
+    EXPECT_TRUE (sameBytes (editor.data.userSequences[2], editor.data.editSequence));
+    EXPECT_EQ (*sent, std::vector<SysExMessage>{bytesOf ({0xF0, 0x31, 0x1C, 0x33, 0, 0, 0, 2, 0xF7})});
+
+    // A sequence number outside the eight asks nothing and stores nothing.
+    editor.currentUserSequence = 8;
+    const auto questions = alerts->windows.size();
+    editor.storeUserSequence();
+    EXPECT_EQ (alerts->windows.size(), questions);
+}
