@@ -325,4 +325,14 @@ void MainComponent::registerProgramEditing()
 
     // The program list asks the instrument for the chosen program; its dump brings the program in.
     comboBoxActions[&programComboBox] = [this] (juce::ComboBox&) { sendSelectProgram (false); };
+
+    // The strip's file buttons act once per click and then stand as push buttons again.
+    buttonActions[&programLoadButton] = [this] (juce::Button& b) {
+        openProgramFile();
+        b.setToggleState (false, juce::dontSendNotification);
+    };
+    buttonActions[&programSaveButton] = [this] (juce::Button& b) {
+        saveProgramFile();
+        b.setToggleState (false, juce::dontSendNotification);
+    };
 }
