@@ -276,3 +276,34 @@ TEST_F (ProgramLayoutTest, PedalDestinationNamesStartInTheEPianoContent)
             << i;
     }
 }
+
+TEST_F (ProgramLayoutTest, NamedControlsSitAtTheirPlaces)
+{
+    auto& e = editor;
+    const std::tuple<const char*, juce::Component*, juce::Component*, juce::Point<int>> places[] = {
+        {"splitModeButton", &e.splitModeButton, &e.commonPanel, {177, 29}},
+        {"splitPointLabel", &e.splitPointLabel, &e.commonPanel, {187, 116}},
+        {"masterClockComboBox", &e.masterClockComboBox, &e.commonPanel, {178, 184}},
+        {"masterTempoLabel", &e.masterTempoLabel, &e.commonPanel, {187, 272}},
+        {"FS1 destination", &e.pedalDestComboBoxes[0], &e.commonPanel, {608, 28}},
+        {"FS2 destination", &e.pedalDestComboBoxes[1], &e.commonPanel, {608, 106}},
+        {"FC1 destination", &e.pedalDestComboBoxes[2], &e.commonPanel, {608, 184}},
+        {"FC2 destination", &e.pedalDestComboBoxes[3], &e.commonPanel, {608, 262}},
+        {"M.Wheel destination", &e.pedalDestComboBoxes[4], &e.commonPanel, {608, 340}},
+        {"zoneLowLabel", &e.zoneLowLabel, &e.zoneRangePanel, {139, 33}},
+        {"zoneHighLabel", &e.zoneHighLabel, &e.zoneRangePanel, {489, 33}},
+        {"splitPanelPointLabel", &e.splitPanelPointLabel, &e.splitPanel, {139, 33}},
+        {"zoneSideLabel", &e.zoneSideLabel, &e.splitPanel, {489, 33}},
+        {"reverb time", &e.reverbValueLabels[0], &e.reverbPanel, {187, 116}},
+        {"high damp", &e.reverbValueLabels[1], &e.reverbPanel, {187, 194}},
+        {"dry/wet", &e.reverbValueLabels[2], &e.reverbPanel, {187, 272}},
+        {"EQ low gain", &e.reverbValueLabels[3], &e.reverbPanel, {617, 116}},
+        {"EQ high gain", &e.reverbValueLabels[4], &e.reverbPanel, {617, 194}},
+    };
+
+    for (const auto& [name, control, parent, place] : places)
+    {
+        EXPECT_EQ (control->getParentComponent(), parent) << name;
+        EXPECT_EQ (control->getPosition(), place) << name;
+    }
+}

@@ -823,3 +823,35 @@ TEST_F (ProgramRefreshTest, TheProgramsNameEntersTheListOnlyForAProgramInside)
         EXPECT_EQ (editor.programComboBox.getSelectedId(), 0) << outside;
     }
 }
+
+TEST_F (ProgramRefreshTest, PressingAStripSelectsTheZoneItsNameCarries)
+{
+    const int zones[] = {0, 3, 2, 1, 6, 4, 7, 5}; // member order EP, AP, CL, SC1, SC2, EXT1, EXT2, S-8
+    editor.showSection (1, true);
+
+    for (int i = 0; i < 8; ++i)
+    {
+        auto& strip = editor.zoneKeyRanges[i];
+        const auto now = juce::Time::getCurrentTime();
+        const juce::MouseEvent press{juce::Desktop::getInstance().getMainMouseSource(),
+                                     {10.0f, 10.0f},
+                                     juce::ModifierKeys (juce::ModifierKeys::rightButtonModifier),
+                                     juce::MouseInputSource::defaultPressure,
+                                     juce::MouseInputSource::defaultOrientation,
+                                     juce::MouseInputSource::defaultRotation,
+                                     juce::MouseInputSource::defaultTiltX,
+                                     juce::MouseInputSource::defaultTiltY,
+                                     &strip,
+                                     &strip,
+                                     now,
+                                     {10.0f, 10.0f},
+                                     now,
+                                     1,
+                                     false};
+        strip.mouseDown (press);
+        EXPECT_EQ (editor.selectedZone, zones[i]) << i;
+        EXPECT_EQ (editor.selectedKeyRange, &strip);
+        for (int other = 0; other < 8; ++other)
+            EXPECT_EQ (editor.zoneKeyRanges[other].isHighlighted(), other == i) << i << "/" << other;
+    }
+}
