@@ -188,10 +188,13 @@ void MainComponent::refreshSectionField (int section, int byteInBlock)
         refreshSectionEnabled (section);
     else if (byteInBlock == header->volumeByte)
         refreshSectionVolume (section);
-    else if (byteInBlock == header->outputByte)
-        refreshOutputRouting (section);
     else if (byteInBlock == header->timbreByte || byteInBlock == header->soundByte)
         refreshSectionTimbre (section);
+    else if (byteInBlock == header->outputByte)
+    {
+        refreshOutputRouting (section); // its row, and what else shows the routing
+        return;
+    }
 
     // SOUND COLLECTION: the parameter rows' captions follow the sound.
     if (ProgramLayout::isSoundCollectionSection (section)
