@@ -145,6 +145,8 @@ void registerProgramMessageHandlers();
 // Editing (editor/program/ProgramEditing.cpp): store, redraw as a received change would, send.
 
 uint8_t* programRowTarget (const ProgramLayout::Row& row);
+/** The row and its byte when the row addresses one now (nullptr: an index outside, no zone selected...). */
+const ProgramLayout::Row* editableProgramRow (std::size_t rowIndex, uint8_t*& target);
 void commitProgramRow (const ProgramLayout::Row& row);
 /** Sends a section block byte with its parameter message (nothing for a byte no parameter addresses). */
 void commitSectionByte (int section, int byteInBlock);

@@ -86,14 +86,22 @@ void MainComponent::commitSectionByte (int section, int byteInBlock)
 //==============================================================================
 // The four ways a row is edited
 
-void MainComponent::stepProgramRow (std::size_t rowIndex, int direction)
+const Row* MainComponent::editableProgramRow (std::size_t rowIndex, uint8_t*& target)
 {
     if (rowIndex >= ProgramLayout::rows.size)
-        return;
+        return nullptr;
     const auto& row = ProgramLayout::rows[rowIndex];
-    auto* target = programRowTarget (row);
-    if (target == nullptr)
+    target = programRowTarget (row);
+    return target != nullptr ? &row : nullptr;
+}
+
+void MainComponent::stepProgramRow (std::size_t rowIndex, int direction)
+{
+    uint8_t* target = nullptr;
+    const auto* editable = editableProgramRow (rowIndex, target);
+    if (editable == nullptr)
         return;
+    const auto& row = *editable;
 
     const auto* zoneLow = row.scope == Scope::zone ? data.editProgram.zoneLowNote (selectedZone) : nullptr;
     const auto* zoneHigh = row.scope == Scope::zone ? data.editProgram.zoneHighNote (selectedZone) : nullptr;
@@ -128,24 +136,21 @@ void MainComponent::stepProgramRow (std::size_t rowIndex, int direction)
 
 void MainComponent::toggleProgramRow (std::size_t rowIndex, bool on)
 {
-    if (rowIndex >= ProgramLayout::rows.size)
-        return;
-    const auto& row = ProgramLayout::rows[rowIndex];
-    if (auto* target = programRowTarget (row))
+    uint8_t* target = nullptr;
+    if (const auto* row = editableProgramRow (rowIndex, target))
     {
         *target = on ? 1 : 0;
-        commitProgramRow (row);
+        commitProgramRow (*row);
     }
 }
 
 void MainComponent::typeProgramRow (std::size_t rowIndex, const juce::String& text)
 {
-    if (rowIndex >= ProgramLayout::rows.size)
+    uint8_t* target = nullptr;
+    const auto* editable = editableProgramRow (rowIndex, target);
+    if (editable == nullptr)
         return;
-    const auto& row = ProgramLayout::rows[rowIndex];
-    auto* target = programRowTarget (row);
-    if (target == nullptr)
-        return;
+    const auto& row = *editable;
 
     int value = kestova::typedByte (row.form, text, row.names, row.minimum, row.maximum,
                                     data.editProgram.ePiano[19] != 0);
@@ -167,17 +172,15 @@ void MainComponent::typeProgramRow (std::size_t rowIndex, const juce::String& te
 
 void MainComponent::chooseProgramRow (std::size_t rowIndex, const juce::ComboBox& comboBox)
 {
-    if (rowIndex >= ProgramLayout::rows.size)
-        return;
-    const auto& row = ProgramLayout::rows[rowIndex];
+    uint8_t* target = nullptr;
+    const auto* row = editableProgramRow (rowIndex, target);
     const int id = comboBox.getSelectedId();
-    auto* target = programRowTarget (row);
-    if (id <= 0 || target == nullptr)
+    if (id <= 0 || row == nullptr)
         return; // no selection: nothing changes and nothing is sent
 
     const int v = id - 1;
-    *target = (uint8_t) juce::jlimit (0, 255, row.form == ValueForm::routingItem ? v + 1 : v);
-    commitProgramRow (row);
+    *target = (uint8_t) juce::jlimit (0, 255, row->form == ValueForm::routingItem ? v + 1 : v);
+    commitProgramRow (*row);
 }
 
 //==============================================================================
