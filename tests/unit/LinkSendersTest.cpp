@@ -36,7 +36,9 @@ struct SendersTest : ::testing::Test
 
 SysExMessage withFrame (uint8_t command, uint8_t address4, uint8_t address5, const uint8_t* body, int count)
 {
-    SysExMessage message { 0xF0, 0x31, 0x1C, command, address4, address5 };
+    SysExMessage message;
+    message.reserve (static_cast<size_t> (count) + 7);
+    message.insert (message.end(), { 0xF0, 0x31, 0x1C, command, address4, address5 });
     message.insert (message.end(), body, body + count);
     message.push_back (0xF7);
     return message;
