@@ -246,8 +246,9 @@ void SimulatedInstrument::handle (const uint8_t* bytes, int size)
         }
 
         case (int) Command::timbreValue:
+            // The value's index counts from the model byte (16), as the timbre's voicing bytes lie.
             if (auto* timbre = state.timbre (a, b))
-                timbre->view().set (in.at (6), (uint8_t) in.at (7));
+                timbre->view().set (TimbreData::modelByte + in.at (6), (uint8_t) in.at (7));
             return;
 
         case (int) Command::storeTimbre:
@@ -455,6 +456,13 @@ void SimulatedInstrument::setZoneOnPanel (int zone, int field, int value)
 void SimulatedInstrument::setCommonValueOnPanel (int index, int value)
 {
     const auto message = sysex::commonValue (index, value);
+    handle (message.data(), (int) message.size());
+    reply (message);
+}
+
+void SimulatedInstrument::setSystemValueOnPanel (int parameter, int value)
+{
+    const auto message = sysex::systemValue (parameter, value);
     handle (message.data(), (int) message.size());
     reply (message);
 }
