@@ -6,6 +6,7 @@
 #include "link/ValueCoding.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace kestova
@@ -337,6 +338,15 @@ void fillWithTestData (InstrumentData& data)
     };
 
     pattern (data.systemData.view().data(), SystemData::size, 3);
+
+    // The settings the SYSTEM page shows, each a valid value other than its default.
+    const std::pair<int, uint8_t> settings[] = {
+        { 0, 66 }, { 1, 74 }, { 2, 5 },   { 3, 100 }, { 4, 1 },  { 5, 30 },  { 6, 4 },  { 7, 70 },  { 8, 6 },
+        { 9, 100 }, { 10, 2 }, { 11, 1 }, { 12, 1 },  { 13, 5 }, { 14, 0 },  { 15, 1 }, { 16, 0 },  { 17, 2 },
+        { 18, 1 }, { 19, 2 },  { 20, 1 }, { 21, 2 },  { 22, 1 }, { 25, 0 },  { 37, 1 }, { 38, 1 },  { 47, 17 },
+    };
+    for (const auto& [byte, value] : settings)
+        data.systemData.view().set (byte, value);
 
     auto& program = data.editProgram;
     pattern (program.view().data(), ProgramData::size, 11);
