@@ -367,6 +367,10 @@ void fillWithTestData (InstrumentData& data)
         pattern (timbre.bytes, TimbreData::size, 40 + entry);
         timbre.bytes[18] = (uint8_t) (59 + entry % 11); // curve code
         timbre.bytes[29] = (uint8_t) (entry % 11);      // curve depth
+        // Model codes each timbre's list names: tine, reed and grand electric pianos, layered and plain
+        // acoustic pianos, both clavis.
+        const uint8_t models[TimbreGroups::numTimbres] = { 1, 2, 8, 9, 10, 6, 11, 7, 5, 6, 7, 8, 9, 10, 11, 12, 1, 0 };
+        timbre.bytes[TimbreData::modelByte] = models[entry];
     }
 
     for (int bank = 0; bank < SongDirectory::numBanks; ++bank)
