@@ -13,13 +13,13 @@ namespace kestova
 
 enum class TimbreCode : std::uint8_t
 {
-    linear,       // 0 .. 127 in even steps (the curve depth steps)
-    damper,       // A: 10 .. 39
-    passThrough,  // B: the step code itself, 59 .. 69
-    pedalNoise,   // C: 0 .. 50
-    stretch,      // D: 0 .. 127, steeper above the centre
-    layer,        // E: 34 .. 100
-    resonance,    // F: 0 .. 127, flat below the centre
+    linear,        // 0 .. 127 in even steps (the curve depth steps)
+    damper,        // A: 10 .. 39
+    passThrough,   // B: the step code itself, 59 .. 69
+    pedalNoise,    // C: 0 .. 50
+    stretch,       // D: 0 .. 127, gentle below the centre and steep above
+    layer,         // E: 34 .. 100
+    resonance,     // F: 0, then 37 .. 127
     pedalNoiseTail // G: 0 .. 26, the second pedal noise value
 };
 
@@ -29,21 +29,23 @@ constexpr int lastTimbreStepCode = 69;
 
 using TimbreCodeTable = std::array<std::uint8_t, numTimbreSteps>;
 
+// clang-format off
 constexpr TimbreCodeTable timbreCodeTables[] = {
-    {0, 13, 26, 38, 51, 64, 77, 89, 102, 114, 127},
-    {10, 13, 16, 20, 23, 26, 29, 31, 34, 36, 39},
-    {59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69},
-    {0, 3, 6, 8, 11, 14, 21, 28, 36, 43, 50},
-    {0, 6, 13, 19, 26, 32, 51, 70, 89, 108, 127},
-    {34, 40, 46, 52, 58, 64, 71, 78, 86, 93, 100},
-    {0, 37, 44, 51, 57, 64, 77, 89, 102, 114, 127},
-    {0, 1, 3, 4, 6, 8, 12, 15, 19, 22, 26},
+    {0, 13, 26, 38, 51, 64, 77, 89, 102, 114, 127},  // linear
+    {10, 13, 16, 20, 23, 26, 29, 31, 34, 36, 39},    // damper
+    {59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69},    // passThrough
+    {0, 3, 6, 8, 11, 14, 21, 28, 36, 43, 50},        // pedalNoise
+    {0, 6, 13, 19, 26, 32, 51, 70, 89, 108, 127},    // stretch
+    {34, 40, 46, 52, 58, 64, 71, 78, 86, 93, 100},   // layer
+    {0, 37, 44, 51, 57, 64, 77, 89, 102, 114, 127},  // resonance
+    {0, 1, 3, 4, 6, 8, 12, 15, 19, 22, 26},          // pedalNoiseTail
 };
+// clang-format on
 
 /** The value a table sends for step 0..10 (-5..+5, or the counter itself); -1 for a step outside. */
 constexpr int timbreCodeValue (TimbreCode table, int step) noexcept
 {
-    return step >= 0 && step < numTimbreSteps ? timbreCodeTables[static_cast<std::size_t> (table)][(std::size_t) step]
+    return step >= 0 && step < numTimbreSteps ? timbreCodeTables[static_cast<std::size_t> (table)][(std::size_t)step]
                                               : -1;
 }
 
@@ -57,7 +59,7 @@ constexpr int electricGrandModelCode = 7;
 constexpr int ePianoModelItem (int code) noexcept
 {
     constexpr int items[] = {0, 1, 2, 3, 4, 0, 1, 0, 5, 6, 7, 2};
-    return code >= 0 && code < (int) (sizeof (items) / sizeof (items[0])) ? items[code] : -1;
+    return code >= 0 && code < (int)(sizeof (items) / sizeof (items[0])) ? items[code] : -1;
 }
 
 /** The electric piano panel of a timbre: 0 tine (0..4, and numbers without a timbre), 1 reed (5, 6),

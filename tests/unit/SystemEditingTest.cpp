@@ -102,13 +102,13 @@ TEST_F (SystemEditing, StepPairsStopAtTheirBoundsAndSendTheirParameter)
         SCOPED_TRACE (juce::String (c.caption) + " from " + juce::String (c.start));
         const auto i = rowIndex (c.caption);
         const auto controls = editor.systemRowControlsOf (i);
-        byte (SystemLayout::rows[i].byte) = (uint8_t) c.start;
+        byte (SystemLayout::rows[i].byte) = (uint8_t)c.start;
 
         EXPECT_EQ (sentBy ([&] { click (c.direction < 0 ? *controls.decrement : *controls.increment); }),
                    Messages{sysex::systemValue (c.parameter, c.stored)});
         EXPECT_EQ (byte (SystemLayout::rows[i].byte), c.stored);
-        const juce::String expectedText = c.text != nullptr ? juce::String (c.text)
-                                                            : juce::String (frequencyHzValues[(size_t) c.stored]) + "Hz";
+        const juce::String expectedText =
+            c.text != nullptr ? juce::String (c.text) : juce::String (frequencyHzValues[(size_t)c.stored]) + "Hz";
         EXPECT_EQ (controls.label->getText(), expectedText);
     }
 
@@ -125,12 +125,25 @@ TEST_F (SystemEditing, ListsStoreTheItemAndSendTheirParameter)
         int byte;
         int parameter;
     } cases[] = {
-        {"Velocity Curve", 0, 2, 2}, {"Filter Type", 0, 4, 4},    {"Q", 0, 6, 6},           {"Q", 1, 8, 8},
-        {"Q", 2, 10, 10},            {"Control Port", 0, 11, 11}, {"Multi Channels", 0, 12, 13},
-        {"Local Control", 0, 14, 15}, {"Tx/Rx Program", 0, 15, 16}, {"Tx/Rx CC", 0, 16, 17},
-        {"Soft Thru", 0, 17, 18},    {"Sustain Type", 0, 18, 19}, {"Polarity", 0, 19, 20},
-        {"Prog +/- Type", 0, 38, 29}, {"Polarity", 1, 37, 28},    {"FS1 Polarity", 0, 20, 22},
-        {"FS2 Polarity", 0, 21, 23}, {"FC1 Type", 0, 22, 24},     {"FC2 Type", 0, 25, 26},
+        {"Velocity Curve", 0, 2, 2},
+        {"Filter Type", 0, 4, 4},
+        {"Q", 0, 6, 6},
+        {"Q", 1, 8, 8},
+        {"Q", 2, 10, 10},
+        {"Control Port", 0, 11, 11},
+        {"Multi Channels", 0, 12, 13},
+        {"Local Control", 0, 14, 15},
+        {"Tx/Rx Program", 0, 15, 16},
+        {"Tx/Rx CC", 0, 16, 17},
+        {"Soft Thru", 0, 17, 18},
+        {"Sustain Type", 0, 18, 19},
+        {"Polarity", 0, 19, 20},
+        {"Prog +/- Type", 0, 38, 29},
+        {"Polarity", 1, 37, 28},
+        {"FS1 Polarity", 0, 20, 22},
+        {"FS2 Polarity", 0, 21, 23},
+        {"FC1 Type", 0, 22, 24},
+        {"FC2 Type", 0, 25, 26},
     };
 
     byte (4) = 1;  // Peaking: every Q can be chosen

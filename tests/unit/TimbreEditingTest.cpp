@@ -40,7 +40,7 @@ struct TimbreEditing : ::testing::Test
     void useTimbre (int group, int timbre)
     {
         constexpr int sections[] = {ePianoSection, aPianoSection, claviSection};
-        editor.data.editProgram.section (sections[group]).set (0, (uint8_t) timbre);
+        editor.data.editProgram.section (sections[group]).set (0, (uint8_t)timbre);
     }
 
     Messages sentBy (const std::function<void()>& action)
@@ -142,12 +142,12 @@ TEST_F (TimbreEditing, EachFieldSendsItsCodeAtBothBounds)
         const int group = TimbreLayout::groupOf (c.panel);
         useTimbre (group, c.timbre);
         auto& byte = editor.data.timbre (group, c.timbre)->bytes[row.byte];
-        byte = (uint8_t) c.start;
+        byte = (uint8_t)c.start;
 
         EXPECT_EQ (sentBy ([&] { click (editor.timbreStepButtons[2 * i + (c.direction < 0 ? 0 : 1)]); }), c.messages);
         EXPECT_EQ (byte, c.stored);
         EXPECT_EQ (editor.timbreLabels[i].getText(),
-                   row.counter ? juce::String (c.stored) : signedNumberText ((float) (c.stored - 64), 0));
+                   row.counter ? juce::String (c.stored) : signedNumberText ((float)(c.stored - 64), 0));
     }
 }
 
@@ -179,8 +179,8 @@ TEST_F (TimbreEditing, CurveFieldsSendTheTimbresCurveOnlyForACurveCode)
         const int timbre = grand ? 7 : 4;
         useTimbre (group, timbre);
         auto& record = *editor.data.timbre (group, timbre);
-        record.bytes[18] = (uint8_t) c.code;
-        record.bytes[29] = (uint8_t) c.depth;
+        record.bytes[18] = (uint8_t)c.code;
+        record.bytes[29] = (uint8_t)c.depth;
 
         const auto messages = sentBy ([&] { click (editor.timbreStepButtons[2 * i + (c.direction < 0 ? 0 : 1)]); });
 
@@ -235,8 +235,8 @@ TEST_F (TimbreEditing, ModelListsStoreTheModelCode)
         int itemId;
         int code;
     } cases[] = {
-        {0, 3, 1, 0}, {0, 3, 5, 4}, {0, 3, 6, 8}, {0, 3, 8, 10}, {1, 5, 1, 5}, {1, 6, 3, 11},
-        {2, 7, 1, 7}, {3, 2, 9, 8},  {3, 2, 13, 12}, {4, 1, 2, 1},
+        {0, 3, 1, 0},  {0, 3, 5, 4}, {0, 3, 6, 8}, {0, 3, 8, 10},  {1, 5, 1, 5},
+        {1, 6, 3, 11}, {2, 7, 1, 7}, {3, 2, 9, 8}, {3, 2, 13, 12}, {4, 1, 2, 1},
     };
 
     for (const auto& c : cases)
@@ -294,7 +294,12 @@ TEST_F (TimbreEditing, TheSelectListChoosesTheSectionsTimbreAndTheNextEditFollow
         const char* caption;
         Messages next; // the next "+" from 64 on that panel
     } cases[] = {
-        {TimbreLayout::ePianoType, ePianoSection, 6, Panel::reed, "Pedal Noise", {value (0, 5, 8, 21), value (0, 5, 9, 12)}},
+        {TimbreLayout::ePianoType,
+         ePianoSection,
+         6,
+         Panel::reed,
+         "Pedal Noise",
+         {value (0, 5, 8, 21), value (0, 5, 9, 12)}},
         {TimbreLayout::ePianoType, ePianoSection, 8, Panel::grand, "Release Noise", {value (0, 7, 5, 77)}},
         {TimbreLayout::aPianoType, aPianoSection, 5, Panel::aPiano, "Layer Level", {value (1, 4, 7, 71)}},
         {TimbreLayout::claviType, claviSection, 2, Panel::clavi, "Hammer", {value (2, 1, 1, 77)}},

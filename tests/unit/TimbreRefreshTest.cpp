@@ -35,8 +35,8 @@ struct TimbreRefresh : ::testing::Test
     {
         editor.timbreTabButton.setToggleState (true, juce::sendNotificationSync);
         editor.timbreTypeButtons[TimbreLayout::ePianoType].setToggleState (true, juce::sendNotificationSync);
-        editor.data.timbres[timbre].bytes[16] = (uint8_t) model;
-        editor.data.editProgram.ePiano[0] = (uint8_t) timbre;
+        editor.data.timbres[timbre].bytes[16] = (uint8_t)model;
+        editor.data.editProgram.ePiano[0] = (uint8_t)timbre;
         editor.refreshSectionTimbre (ePianoSection);
     }
 
@@ -55,9 +55,9 @@ TEST_F (TimbreRefresh, TheElectricPianoLayoutAndModelFollowTheTimbre)
         int modelList;
         int item;
     } cases[] = {
-        {0, 0, &editor.tineEPianoPanel, 0, 0},  {4, 10, &editor.tineEPianoPanel, 0, 7},
-        {2, 8, &editor.tineEPianoPanel, 0, 5},  {5, 5, &editor.reedEPianoPanel, 1, 0},
-        {6, 11, &editor.reedEPianoPanel, 1, 2}, {7, 7, &editor.electricGrandPanel, 2, 0},
+        {0, 0, &editor.tineEPianoPanel, 0, 0},   {4, 10, &editor.tineEPianoPanel, 0, 7},
+        {2, 8, &editor.tineEPianoPanel, 0, 5},   {5, 5, &editor.reedEPianoPanel, 1, 0},
+        {6, 11, &editor.reedEPianoPanel, 1, 2},  {7, 7, &editor.electricGrandPanel, 2, 0},
         {3, 12, &editor.tineEPianoPanel, 0, -1}, // a code without a model selects nothing
     };
 
@@ -85,7 +85,7 @@ TEST_F (TimbreRefresh, LayerLevelIsUncoveredOnlyForLayeredModels)
 {
     for (const auto& [model, covered] : {std::pair{7, true}, {8, false}, {12, false}, {13, true}})
     {
-        editor.data.timbres[8 + 2].bytes[16] = (uint8_t) model;
+        editor.data.timbres[8 + 2].bytes[16] = (uint8_t)model;
         editor.data.editProgram.aPiano[0] = 2;
         editor.refreshSectionTimbre (aPianoSection);
         EXPECT_EQ (editor.aPianoLayerCover.isVisible(), covered) << "model " << model;
@@ -105,9 +105,9 @@ TEST_F (TimbreRefresh, TheAPianoModelListHoldsTheModelsOfTheSoundModule)
     for (const auto& c : cases)
     {
         SCOPED_TRACE ("version " + juce::String (c.version) + " model " + juce::String (c.model));
-        editor.data.moduleVersions[2] = (uint16_t) c.version;
+        editor.data.moduleVersions[2] = (uint16_t)c.version;
         editor.fillAPianoModelComboBox();
-        editor.data.timbres[8].bytes[16] = (uint8_t) c.model;
+        editor.data.timbres[8].bytes[16] = (uint8_t)c.model;
         editor.data.editProgram.aPiano[0] = 0;
         editor.refreshAPianoTimbrePage();
         EXPECT_EQ (editor.timbreModelComboBoxes[3].getNumItems(), c.items);

@@ -89,7 +89,7 @@ TEST_F (TimbreSystemLink, EveryTimbrePanelShowsTheInstrumentsTimbreAndItsEditRea
         const auto& row = TimbreLayout::rows[i];
         const int group = TimbreLayout::groupOf (c.panel);
         const auto& received = *editor.data.timbre (group, c.timbre);
-        EXPECT_EQ (editor.timbreLabels[i].getText(), signedNumberText ((float) (received.bytes[row.byte] - 64), 0));
+        EXPECT_EQ (editor.timbreLabels[i].getText(), signedNumberText ((float)(received.bytes[row.byte] - 64), 0));
         EXPECT_TRUE (editor.timbreLabels[i].isEnabled());
 
         const auto sent = sentWhile ([&] { editor.buttonClicked (&editor.timbreStepButtons[2 * i + 1]); });
@@ -110,10 +110,10 @@ TEST_F (TimbreSystemLink, SystemValuesChangedOnTheInstrumentShowAtOnce)
         const char* caption;
         const char* text; // value labels; nullptr: a list's item index
     } cases[] = {
-        {0, 70, "Transpose", "+6"},     {1, 64, "Fine Tuning", "  0  440.0 Hz"}, {12, 0, "Global Channel", "OFF"},
-        {12, 5, "Global Channel", "5"}, {14, 17, "Alt. Keyb Ch", "USB 2"},       {5, 30, "Low Freq", nullptr},
-        {11, 1, "Control Port", nullptr}, {13, 1, "Multi Channels", nullptr},    {18, 3, "Soft Thru", nullptr},
-        {26, 1, "FC2 Type", nullptr},   {29, 1, "Prog +/- Type", nullptr},
+        {0, 70, "Transpose", "+6"},       {1, 64, "Fine Tuning", "  0  440.0 Hz"}, {12, 0, "Global Channel", "OFF"},
+        {12, 5, "Global Channel", "5"},   {14, 17, "Alt. Keyb Ch", "USB 2"},       {5, 30, "Low Freq", nullptr},
+        {11, 1, "Control Port", nullptr}, {13, 1, "Multi Channels", nullptr},      {18, 3, "Soft Thru", nullptr},
+        {26, 1, "FC2 Type", nullptr},     {29, 1, "Prog +/- Type", nullptr},
     };
 
     for (const auto& c : cases)
@@ -125,8 +125,9 @@ TEST_F (TimbreSystemLink, SystemValuesChangedOnTheInstrumentShowAtOnce)
         if (controls.comboBox != nullptr)
             EXPECT_EQ (controls.comboBox->getSelectedItemIndex(), c.value);
         else
-            EXPECT_EQ (controls.label->getText(),
-                       c.text != nullptr ? juce::String (c.text) : systemValueText (SystemLayout::rows[i].form, c.value));
+            EXPECT_EQ (controls.label->getText(), c.text != nullptr
+                                                      ? juce::String (c.text)
+                                                      : systemValueText (SystemLayout::rows[i].form, c.value));
     }
     EXPECT_EQ (editor.pedalDestLabels[5].getText(), "USB 2");
 

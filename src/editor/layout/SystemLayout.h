@@ -24,8 +24,8 @@ constexpr const char* contentPicture = "system.content";
 
 constexpr int valueHeight = 23;
 constexpr int comboHeight = 40;
-constexpr int stepButtonRise = 5;    // the -/+ buttons lie this much above their label
-constexpr int incrementOffset = 61;  // from the - button to the + button
+constexpr int stepButtonRise = 5;   // the -/+ buttons lie this much above their label
+constexpr int incrementOffset = 61; // from the - button to the + button
 
 enum class Kind : std::uint8_t
 {
@@ -85,8 +85,18 @@ struct Row
 constexpr Row valueRow (Point place, int width, const char* caption, int byte, int parameter, SystemForm form,
                         int minimum, int maximum, Rule rule = Rule::plain)
 {
-    return {Kind::value, place, width, caption, byte, parameter, form, Names::none, minimum, maximum,
-            place.x + (width == 140 ? 160 : 102), rule};
+    return {Kind::value,
+            place,
+            width,
+            caption,
+            byte,
+            parameter,
+            form,
+            Names::none,
+            minimum,
+            maximum,
+            place.x + (width == 140 ? 160 : 102),
+            rule};
 }
 
 constexpr Row comboRow (Point place, int width, const char* caption, int byte, int parameter, Names names,

@@ -85,8 +85,8 @@ constexpr Point modelComboPlace{178, 27};
 constexpr int modelComboWidth = 225;
 
 constexpr ModelRow models[] = {
-    {Panel::tine, ModelList::tine, "E.Piano Model"},    {Panel::reed, ModelList::reed, "E.Piano Model"},
-    {Panel::grand, ModelList::grand, "Model"},          {Panel::aPiano, ModelList::aPiano, "A.Piano Model"},
+    {Panel::tine, ModelList::tine, "E.Piano Model"}, {Panel::reed, ModelList::reed, "E.Piano Model"},
+    {Panel::grand, ModelList::grand, "Model"},       {Panel::aPiano, ModelList::aPiano, "A.Piano Model"},
     {Panel::clavi, ModelList::clavi, "Clavi Model"},
 };
 constexpr int numModelComboBoxes = sizeof (models) / sizeof (models[0]);
@@ -179,7 +179,7 @@ constexpr Row rows[] = {
 };
 constexpr int numRows = sizeof (rows) / sizeof (rows[0]);
 
-constexpr int firstValueIndexByte = 16;   // a timbre value's index is its byte - 16
-constexpr int pedalNoiseTailIndex = 9;    // the second pedal noise value
+constexpr int firstValueIndexByte = 16; // a timbre value's index is its byte - 16
+constexpr int pedalNoiseTailIndex = 9;  // the second pedal noise value
 constexpr int counterMaximum = 10;
 } // namespace TimbreLayout

@@ -16,7 +16,7 @@ void MainComponent::stepSystemRow (std::size_t rowIndex, int direction)
         return;
 
     // Values stop at their bounds, and the bound is sent again.
-    *target = (uint8_t) kestova::clampValue (*target + (direction < 0 ? -1 : 1), row.minimum, row.maximum);
+    *target = (uint8_t)kestova::clampValue (*target + (direction < 0 ? -1 : 1), row.minimum, row.maximum);
     refreshSystemByte (row.byte);
     sendSystemValue (row.parameter, *target);
 }
@@ -31,7 +31,7 @@ void MainComponent::chooseSystemRow (std::size_t rowIndex, const juce::ComboBox&
     if (index < 0 || target == nullptr)
         return; // no selection ("----" included): nothing changes and nothing is sent
 
-    *target = (uint8_t) juce::jmin (index, 127);
+    *target = (uint8_t)juce::jmin (index, 127);
     refreshSystemByte (row.byte);
     sendSystemValue (row.parameter, *target);
 }
@@ -49,5 +49,6 @@ void MainComponent::registerSystemEditing()
             buttonActions[controls.increment] = [this, i] (juce::Button&) { stepSystemRow (i, +1); };
     }
 
-    messageHandlers[InternalMessage::systemValueChanged] = [this] (int value) { refreshSystemParameter (value & 0xFF); };
+    messageHandlers[InternalMessage::systemValueChanged] = [this] (int value)
+    { refreshSystemParameter (value & 0xFF); };
 }

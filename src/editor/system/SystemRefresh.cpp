@@ -17,11 +17,15 @@ bool rowUsable (const SystemLayout::Row& row, const kestova::SystemData& system)
 {
     switch (row.rule)
     {
-        case Rule::fixedVelocity: return system.get (SystemLayout::velocityCurveByte) == SystemLayout::fixedVelocityCurve;
-        case Rule::shelvingQ: return system.get (SystemLayout::eqFilterTypeByte) != 0;
-        case Rule::sustainPolarity: return system.get (SystemLayout::sustainTypeByte) != SystemLayout::tripleSustainType;
-        case Rule::plain:
-        case Rule::sustainType: break;
+    case Rule::fixedVelocity:
+        return system.get (SystemLayout::velocityCurveByte) == SystemLayout::fixedVelocityCurve;
+    case Rule::shelvingQ:
+        return system.get (SystemLayout::eqFilterTypeByte) != 0;
+    case Rule::sustainPolarity:
+        return system.get (SystemLayout::sustainTypeByte) != SystemLayout::tripleSustainType;
+    case Rule::plain:
+    case Rule::sustainType:
+        break;
     }
     return true;
 }
@@ -31,11 +35,15 @@ int dependencyOf (Rule rule)
 {
     switch (rule)
     {
-        case Rule::fixedVelocity: return SystemLayout::velocityCurveByte;
-        case Rule::shelvingQ: return SystemLayout::eqFilterTypeByte;
-        case Rule::sustainPolarity: return SystemLayout::sustainTypeByte;
-        case Rule::plain:
-        case Rule::sustainType: break;
+    case Rule::fixedVelocity:
+        return SystemLayout::velocityCurveByte;
+    case Rule::shelvingQ:
+        return SystemLayout::eqFilterTypeByte;
+    case Rule::sustainPolarity:
+        return SystemLayout::sustainTypeByte;
+    case Rule::plain:
+    case Rule::sustainType:
+        break;
     }
     return -1;
 }
@@ -54,8 +62,8 @@ void MainComponent::refreshSystemRow (std::size_t rowIndex)
 
     if (row.kind == SystemLayout::Kind::value)
     {
-        for (juce::Component* c : {(juce::Component*) controls.label, (juce::Component*) controls.decrement,
-                                   (juce::Component*) controls.increment})
+        for (juce::Component* c : {(juce::Component*)controls.label, (juce::Component*)controls.decrement,
+                                   (juce::Component*)controls.increment})
             c->setEnabled (usable);
         controls.label->setText (usable ? kestova::systemValueText (row.form, byte) : unusedText, quiet);
 

@@ -23,17 +23,28 @@ const juce::StringArray& SystemNames::of (SystemLayout::Names names)
     static const juce::StringArray none;
     switch (names)
     {
-        case SystemLayout::Names::velocityCurve: return kestova::velocityCurveNames;
-        case SystemLayout::Names::eqShape: return kestova::eqShapeNames;
-        case SystemLayout::Names::halfToFour: return kestova::halfToFourNames;
-        case SystemLayout::Names::usbMidi: return kestova::usbMidiNames;
-        case SystemLayout::Names::offOn: return kestova::offOnNames;
-        case SystemLayout::Names::midiRouting: return kestova::midiRoutingNames;
-        case SystemLayout::Names::damperMode: return kestova::damperModeNames;
-        case SystemLayout::Names::polarity: return kestova::polarityNames;
-        case SystemLayout::Names::autoOpenClosed: return kestova::autoOpenClosedNames;
-        case SystemLayout::Names::typeOneTwo: return kestova::typeOneTwoNames;
-        case SystemLayout::Names::none: break;
+    case SystemLayout::Names::velocityCurve:
+        return kestova::velocityCurveNames;
+    case SystemLayout::Names::eqShape:
+        return kestova::eqShapeNames;
+    case SystemLayout::Names::halfToFour:
+        return kestova::halfToFourNames;
+    case SystemLayout::Names::usbMidi:
+        return kestova::usbMidiNames;
+    case SystemLayout::Names::offOn:
+        return kestova::offOnNames;
+    case SystemLayout::Names::midiRouting:
+        return kestova::midiRoutingNames;
+    case SystemLayout::Names::damperMode:
+        return kestova::damperModeNames;
+    case SystemLayout::Names::polarity:
+        return kestova::polarityNames;
+    case SystemLayout::Names::autoOpenClosed:
+        return kestova::autoOpenClosedNames;
+    case SystemLayout::Names::typeOneTwo:
+        return kestova::typeOneTwoNames;
+    case SystemLayout::Names::none:
+        break;
     }
     return none;
 }

@@ -34,21 +34,25 @@ void MainComponent::sendTimbreRow (int rowIndex, int timbre)
 
     switch (row.send)
     {
-        case Send::electricPianoCurve: sendElectricPianoCurve (timbre, 0); return;
-        case Send::pianoCurve: sendPianoCurve (timbre, 0); return;
-        case Send::value:
-        case Send::pedalNoise:
-        {
-            // A code without a table entry sends nothing.
-            const int value = kestova::timbreCodeValue (row.code, step);
-            if (value < 0)
-                return;
-            sendTimbreValue (group, timbre, index, value);
-            if (row.send == Send::pedalNoise)
-                sendTimbreValue (group, timbre, TimbreLayout::pedalNoiseTailIndex,
-                                 kestova::timbreCodeValue (kestova::TimbreCode::pedalNoiseTail, step));
+    case Send::electricPianoCurve:
+        sendElectricPianoCurve (timbre, 0);
+        return;
+    case Send::pianoCurve:
+        sendPianoCurve (timbre, 0);
+        return;
+    case Send::value:
+    case Send::pedalNoise:
+    {
+        // A code without a table entry sends nothing.
+        const int value = kestova::timbreCodeValue (row.code, step);
+        if (value < 0)
             return;
-        }
+        sendTimbreValue (group, timbre, index, value);
+        if (row.send == Send::pedalNoise)
+            sendTimbreValue (group, timbre, TimbreLayout::pedalNoiseTailIndex,
+                             kestova::timbreCodeValue (kestova::TimbreCode::pedalNoiseTail, step));
+        return;
+    }
     }
 }
 
@@ -65,7 +69,7 @@ void MainComponent::stepTimbreRow (int rowIndex, int direction)
 
     // Stops at its bounds (and sends the bound again); a byte outside them comes back within.
     auto& byte = record->bytes[row.byte];
-    byte = (uint8_t) kestova::clampValue (byte + (direction < 0 ? -1 : 1), minimumOf (row), maximumOf (row));
+    byte = (uint8_t)kestova::clampValue (byte + (direction < 0 ? -1 : 1), minimumOf (row), maximumOf (row));
     refreshTimbreRow (rowIndex);
     sendTimbreRow (rowIndex, timbre);
 }
@@ -84,7 +88,7 @@ void MainComponent::typeTimbreRow (int rowIndex, const juce::String& text)
     const int value = kestova::typedByte (row.counter ? kestova::ValueForm::number : kestova::ValueForm::offset, text,
                                           kestova::NameList::none, minimumOf (row), maximumOf (row));
     if (value >= 0)
-        record->bytes[row.byte] = (uint8_t) value;
+        record->bytes[row.byte] = (uint8_t)value;
     refreshTimbreRow (rowIndex);
     sendTimbreRow (rowIndex, timbre);
 }
@@ -106,22 +110,25 @@ void MainComponent::chooseTimbreModel (int modelIndex, const juce::ComboBox& com
     int code = v;
     switch (model.list)
     {
-        case ModelList::tine:
-            if (v >= (int) std::size (kestova::tineModelCodes))
-                return;
-            code = kestova::tineModelCodes[v];
-            break;
-        case ModelList::reed:
-            if (v >= (int) std::size (kestova::reedModelCodes))
-                return;
-            code = kestova::reedModelCodes[v];
-            break;
-        case ModelList::grand: code = v + kestova::electricGrandModelCode; break;
-        case ModelList::aPiano:
-        case ModelList::clavi: break;
+    case ModelList::tine:
+        if (v >= (int)std::size (kestova::tineModelCodes))
+            return;
+        code = kestova::tineModelCodes[v];
+        break;
+    case ModelList::reed:
+        if (v >= (int)std::size (kestova::reedModelCodes))
+            return;
+        code = kestova::reedModelCodes[v];
+        break;
+    case ModelList::grand:
+        code = v + kestova::electricGrandModelCode;
+        break;
+    case ModelList::aPiano:
+    case ModelList::clavi:
+        break;
     }
 
-    record->bytes[kestova::TimbreData::modelByte] = (uint8_t) juce::jlimit (0, 127, code);
+    record->bytes[kestova::TimbreData::modelByte] = (uint8_t)juce::jlimit (0, 127, code);
     if (model.list == ModelList::aPiano)
     {
         refreshAPianoTimbrePage();
@@ -140,10 +147,18 @@ void MainComponent::chooseTimbreType (int type, bool on)
     showTimbreEmptyPanel (false);
     switch (type)
     {
-        case TimbreLayout::ePianoType: showEPianoTimbrePanel (show); break;
-        case TimbreLayout::aPianoType: showAPianoTimbrePanel (show); break;
-        case TimbreLayout::claviType: showClaviTimbrePanel (show); break;
-        default: showSoundCollectionTimbrePanel (show); break;
+    case TimbreLayout::ePianoType:
+        showEPianoTimbrePanel (show);
+        break;
+    case TimbreLayout::aPianoType:
+        showAPianoTimbrePanel (show);
+        break;
+    case TimbreLayout::claviType:
+        showClaviTimbrePanel (show);
+        break;
+    default:
+        showSoundCollectionTimbrePanel (show);
+        break;
     }
     if (on)
         currentTimbreGroup = type + 1;
@@ -164,12 +179,10 @@ void MainComponent::registerTimbreEditing()
     for (int type = 0; type < TimbreLayout::numTypes; ++type)
     {
         if (const int section = TimbreLayout::types[type].section; section >= 0)
-            comboBoxActions[&timbreSelectComboBoxes[type]] = [this, section] (juce::ComboBox& c) {
-                chooseSectionSound (section, c);
-            };
-        buttonActions[&timbreTypeButtons[type]] = [this, type] (juce::Button& b) {
-            chooseTimbreType (type, b.getToggleState());
-        };
+            comboBoxActions[&timbreSelectComboBoxes[type]] = [this, section] (juce::ComboBox& c)
+            { chooseSectionSound (section, c); };
+        buttonActions[&timbreTypeButtons[type]] = [this, type] (juce::Button& b)
+        { chooseTimbreType (type, b.getToggleState()); };
     }
 
     buttonActions[&resonanceButton] = [this] (juce::Button& b) { resonancePanel.setVisible (b.getToggleState()); };

@@ -38,8 +38,8 @@ void MainComponent::refreshTimbreRow (int rowIndex)
     auto& label = timbreLabels[rowIndex];
     const auto* timbre = editedTimbre (TimbreLayout::groupOf (row.panel));
 
-    for (juce::Component* c : {(juce::Component*) &label, (juce::Component*) &timbreStepButtons[2 * rowIndex],
-                               (juce::Component*) &timbreStepButtons[2 * rowIndex + 1]})
+    for (juce::Component* c : {(juce::Component*)&label, (juce::Component*)&timbreStepButtons[2 * rowIndex],
+                               (juce::Component*)&timbreStepButtons[2 * rowIndex + 1]})
         c->setEnabled (timbre != nullptr);
 
     if (timbre == nullptr)
@@ -67,14 +67,20 @@ void MainComponent::refreshTimbreModel (int modelIndex)
     const int code = timbre->get (kestova::TimbreData::modelByte);
     switch (model.list)
     {
-        case ModelList::tine:
-        case ModelList::reed: selectComboBoxIndex (comboBox, kestova::ePianoModelItem (code)); return;
-        case ModelList::grand: selectComboBoxIndex (comboBox, code - kestova::electricGrandModelCode); return;
-        case ModelList::aPiano:
-            // Its list holds the models the sound module offers, with ids model + 1.
-            comboBox.setSelectedId (comboBox.indexOfItemId (code + 1) >= 0 ? code + 1 : 0, quiet);
-            return;
-        case ModelList::clavi: selectComboBoxIndex (comboBox, code); return;
+    case ModelList::tine:
+    case ModelList::reed:
+        selectComboBoxIndex (comboBox, kestova::ePianoModelItem (code));
+        return;
+    case ModelList::grand:
+        selectComboBoxIndex (comboBox, code - kestova::electricGrandModelCode);
+        return;
+    case ModelList::aPiano:
+        // Its list holds the models the sound module offers, with ids model + 1.
+        comboBox.setSelectedId (comboBox.indexOfItemId (code + 1) >= 0 ? code + 1 : 0, quiet);
+        return;
+    case ModelList::clavi:
+        selectComboBoxIndex (comboBox, code);
+        return;
     }
 }
 
@@ -99,9 +105,15 @@ void MainComponent::refreshEPianoTimbrePage()
 
     switch (kestova::ePianoPanelOf (programTimbreNumber (0)))
     {
-        case 1: refreshReedEPianoPanel(); break;
-        case 2: refreshElectricGrandPanel(); break;
-        default: refreshTineEPianoPanel(); break;
+    case 1:
+        refreshReedEPianoPanel();
+        break;
+    case 2:
+        refreshElectricGrandPanel();
+        break;
+    default:
+        refreshTineEPianoPanel();
+        break;
     }
 }
 
@@ -113,7 +125,7 @@ void MainComponent::refreshAPianoTimbrePage()
     // Layer Level can be set only for the layered models: the cover hides it for the others.
     const auto* timbre = editedTimbre (1);
     aPianoLayerCover.setVisible (timbre == nullptr
-                                 || ! kestova::hasLayerLevel (timbre->get (kestova::TimbreData::modelByte)));
+                                 || !kestova::hasLayerLevel (timbre->get (kestova::TimbreData::modelByte)));
 }
 
 void MainComponent::refreshClaviTimbrePage() { refreshTimbrePanel (Panel::clavi); }
@@ -126,8 +138,8 @@ void MainComponent::fillAPianoModelComboBox()
             continue;
         auto& comboBox = timbreModelComboBoxes[m];
         comboBox.clear (quiet);
-        const int count = juce::jmin (kestova::aPianoModelCount (data.moduleVersions[2]),
-                                      kestova::pianoModelNames.size());
+        const int count =
+            juce::jmin (kestova::aPianoModelCount (data.moduleVersions[2]), kestova::pianoModelNames.size());
         for (int i = 0; i < count; ++i)
             if (kestova::pianoModelNames[i].isNotEmpty())
                 comboBox.addItem (kestova::pianoModelNames[i], i + 1);
@@ -163,7 +175,7 @@ void MainComponent::hideTimbreTypePanels()
 void MainComponent::placeTimbreTypeButton (int sectionType, int y, bool visible)
 {
     // Section types 0 E.PIANO, 2 CLAVI, 3 A.PIANO have a timbre type; SOUND COLLECTION's button stays hidden.
-    const int type = sectionType == 0 ? TimbreLayout::ePianoType
+    const int type = sectionType == 0   ? TimbreLayout::ePianoType
                      : sectionType == 3 ? TimbreLayout::aPianoType
                      : sectionType == 2 ? TimbreLayout::claviType
                                         : -1;

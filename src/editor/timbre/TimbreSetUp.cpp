@@ -14,11 +14,16 @@ const juce::StringArray& modelNamesOf (ModelList list)
 {
     switch (list)
     {
-        case ModelList::tine: return kestova::rhodesModelNames;
-        case ModelList::reed: return kestova::wurliModelNames;
-        case ModelList::grand: return kestova::electricGrandModelNames;
-        case ModelList::aPiano: return kestova::pianoModelNames;
-        case ModelList::clavi: break;
+    case ModelList::tine:
+        return kestova::rhodesModelNames;
+    case ModelList::reed:
+        return kestova::wurliModelNames;
+    case ModelList::grand:
+        return kestova::electricGrandModelNames;
+    case ModelList::aPiano:
+        return kestova::pianoModelNames;
+    case ModelList::clavi:
+        break;
     }
     return kestova::claviModelNames;
 }
@@ -28,12 +33,18 @@ juce::Component* MainComponent::timbrePanelOf (Panel panel)
 {
     switch (panel)
     {
-        case Panel::tine: return &tineEPianoPanel;
-        case Panel::reed: return &reedEPianoPanel;
-        case Panel::grand: return &electricGrandPanel;
-        case Panel::aPiano: return &aPianoTimbrePanel;
-        case Panel::resonance: return &resonancePanel;
-        case Panel::clavi: return &claviTimbrePanel;
+    case Panel::tine:
+        return &tineEPianoPanel;
+    case Panel::reed:
+        return &reedEPianoPanel;
+    case Panel::grand:
+        return &electricGrandPanel;
+    case Panel::aPiano:
+        return &aPianoTimbrePanel;
+    case Panel::resonance:
+        return &resonancePanel;
+    case Panel::clavi:
+        return &claviTimbrePanel;
     }
     return nullptr;
 }
@@ -107,7 +118,6 @@ void MainComponent::setUpTimbreControls()
         const juce::String prefix (row.picturePrefix);
         const auto normal = prefix + ".normal";
         setUpColumnButton (FrameLayout::timbreTypeButtonRadioGroup, timbreTypeButtons[type], FrameLayout::columnButtonX,
-                           row.y, normal.toRawUTF8(), normal.toRawUTF8(), (prefix + ".down").toRawUTF8(),
-                           timbreColumn);
+                           row.y, normal.toRawUTF8(), normal.toRawUTF8(), (prefix + ".down").toRawUTF8(), timbreColumn);
     }
 }
