@@ -14,13 +14,13 @@ namespace kestova
 enum class TimbreCode : std::uint8_t
 {
     linear,        // 0 .. 127 in even steps (the curve depth steps)
-    damper,        // A: 10 .. 39
-    passThrough,   // B: the step code itself, 59 .. 69
-    pedalNoise,    // C: 0 .. 50
-    stretch,       // D: 0 .. 127, gentle below the centre and steep above
-    layer,         // E: 34 .. 100
-    resonance,     // F: 0, then 37 .. 127
-    pedalNoiseTail // G: 0 .. 26, the second pedal noise value
+    damper,        // 10 .. 39
+    passThrough,   // the step code itself, 59 .. 69
+    pedalNoise,    // 0 .. 50
+    stretch,       // 0 .. 127, gentle below the centre and steep above
+    layer,         // 34 .. 100
+    resonance,     // 0, then 37 .. 127
+    pedalNoiseTail // 0 .. 26, the second pedal noise value
 };
 
 constexpr int numTimbreSteps = 11;
