@@ -6,6 +6,7 @@
 #include "link/ValueCoding.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace kestova
@@ -246,8 +247,9 @@ void SimulatedInstrument::handle (const uint8_t* bytes, int size)
         }
 
         case (int) Command::timbreValue:
+            // The value's index counts from the model byte (16), as the timbre's voicing bytes lie.
             if (auto* timbre = state.timbre (a, b))
-                timbre->view().set (in.at (6), (uint8_t) in.at (7));
+                timbre->view().set (TimbreData::modelByte + in.at (6), (uint8_t) in.at (7));
             return;
 
         case (int) Command::storeTimbre:
@@ -337,6 +339,15 @@ void fillWithTestData (InstrumentData& data)
 
     pattern (data.systemData.view().data(), SystemData::size, 3);
 
+    // The settings the SYSTEM page shows, each a valid value other than its default.
+    const std::pair<int, uint8_t> settings[] = {
+        { 0, 66 }, { 1, 74 }, { 2, 5 },   { 3, 100 }, { 4, 1 },  { 5, 30 },  { 6, 4 },  { 7, 70 },  { 8, 6 },
+        { 9, 100 }, { 10, 2 }, { 11, 1 }, { 12, 1 },  { 13, 5 }, { 14, 0 },  { 15, 1 }, { 16, 0 },  { 17, 2 },
+        { 18, 1 }, { 19, 2 },  { 20, 1 }, { 21, 2 },  { 22, 1 }, { 25, 0 },  { 37, 1 }, { 38, 1 },  { 47, 17 },
+    };
+    for (const auto& [byte, value] : settings)
+        data.systemData.view().set (byte, value);
+
     auto& program = data.editProgram;
     pattern (program.view().data(), ProgramData::size, 11);
     std::memcpy (program.nameChars, "Stage Rhodes Split  ", programNameLength);
@@ -356,6 +367,10 @@ void fillWithTestData (InstrumentData& data)
         pattern (timbre.bytes, TimbreData::size, 40 + entry);
         timbre.bytes[18] = (uint8_t) (59 + entry % 11); // curve code
         timbre.bytes[29] = (uint8_t) (entry % 11);      // curve depth
+        // Model codes each timbre's list names: tine, reed and grand electric pianos, layered and plain
+        // acoustic pianos, both clavis.
+        const uint8_t models[TimbreGroups::numTimbres] = { 1, 2, 8, 9, 10, 6, 11, 7, 5, 6, 7, 8, 9, 10, 11, 12, 1, 0 };
+        timbre.bytes[TimbreData::modelByte] = models[entry];
     }
 
     for (int bank = 0; bank < SongDirectory::numBanks; ++bank)
@@ -455,6 +470,13 @@ void SimulatedInstrument::setZoneOnPanel (int zone, int field, int value)
 void SimulatedInstrument::setCommonValueOnPanel (int index, int value)
 {
     const auto message = sysex::commonValue (index, value);
+    handle (message.data(), (int) message.size());
+    reply (message);
+}
+
+void SimulatedInstrument::setSystemValueOnPanel (int parameter, int value)
+{
+    const auto message = sysex::systemValue (parameter, value);
     handle (message.data(), (int) message.size());
     reply (message);
 }

@@ -56,6 +56,7 @@ public:
     void setZoneOnPanel (int zone, int field, int value);
     void setCommonValueOnPanel (int index, int value);
     void selectUnitOnPanel (int index, int unit);
+    void setSystemValueOnPanel (int parameter, int value);
     void selectProgramOnPanel (int programNumber);
 
     /** Delivers the replies held back by Faults::holdReplies. */

@@ -2,6 +2,8 @@
 
 #include "editor/layout/FrameLayout.h"
 #include "editor/layout/ProgramLayout.h"
+#include "editor/layout/SystemLayout.h"
+#include "editor/layout/TimbreLayout.h"
 
 #include <string_view>
 
@@ -101,50 +103,6 @@ constexpr ControlCaption controls[] = {
     { "panel.effects", C::combo, soundCombo.x, soundCombo.y, "Effect Type", 0 },
     { "panel.effects", C::combo, presetCombo.x, presetCombo.y, "Preset", 0 },
 
-    // TIMBRE panels
-    { "panel.timbre.tine", C::combo, 178, 27, "E.Piano Model", 0 },
-    { "panel.timbre.tine", C::entry, 187, 116, "Stretch Tuning", 0 },
-    { "panel.timbre.tine", C::entry, 187, 194, "Hammer", 0 },
-    { "panel.timbre.tine", C::entry, 187, 272, "Tine Position", 0 },
-    { "panel.timbre.tine", C::entry, 187, 350, "Tone Bar Decay", 0 },
-    { "panel.timbre.tine", C::entry, 187, 428, "Tone Bar Res.", 0 },
-    { "panel.timbre.tine", C::entry, 617, 194, "Release Noise", 0 },
-    { "panel.timbre.tine", C::entry, 617, 272, "Pedal Noise", 0 },
-    { "panel.timbre.tine", C::entry, 617, 350, "Natural Ribattuto", 0 },
-    { "panel.timbre.tine", C::entry, 617, 428, "Natural Detuning", 0 },
-    { "panel.timbre.reed", C::combo, 178, 27, "E.Piano Model", 0 },
-    { "panel.timbre.reed", C::entry, 187, 116, "Stretch Tuning", 0 },
-    { "panel.timbre.reed", C::entry, 187, 194, "Hammer", 0 },
-    { "panel.timbre.reed", C::entry, 187, 272, "Reed Position", 0 },
-    { "panel.timbre.reed", C::entry, 187, 350, "Reed Decay", 0 },
-    { "panel.timbre.reed", C::entry, 617, 194, "Release Noise", 0 },
-    { "panel.timbre.reed", C::entry, 617, 272, "Pedal Noise", 0 },
-    { "panel.timbre.reed", C::entry, 617, 350, "Natural Ribattuto", 0 },
-    { "panel.timbre.reed", C::entry, 617, 428, "Natural Detuning", 0 },
-    { "panel.timbre.grand", C::combo, 178, 27, "Model", 0 },
-    { "panel.timbre.grand", C::entry, 187, 116, "Stretch Tuning", 0 },
-    { "panel.timbre.grand", C::entry, 187, 194, "Release Time", 0 },
-    { "panel.timbre.grand", C::entry, 187, 272, "Release Noise", 0 },
-    { "panel.timbre.grand", C::entry, 187, 350, "Pedal Noise", 0 },
-    { "panel.timbre.grand", C::entry, 187, 428, "Damper Res.", 0 },
-    { "panel.timbre.grand", C::entry, 617, 428, "Natural Detuning", 0 },
-    { "panel.timbre.apiano", C::combo, 178, 27, "A.Piano Model", 0 },
-    { "panel.timbre.apiano", C::entry, 187, 116, "Stretch Tuning", 0 },
-    { "panel.timbre.apiano", C::entry, 187, 194, "Release Time", 0 },
-    { "panel.timbre.apiano", C::entry, 187, 272, "Release Noise", 0 },
-    { "panel.timbre.apiano", C::entry, 187, 350, "Pedal Noise", 0 },
-    { "panel.timbre.apiano", C::entry, 187, 428, "Layer Level", 0 },
-    { "timbre.resonance", C::entry, 187, 18, "Damper Res", 0 },
-    { "timbre.resonance", C::entry, 187, 96, "String Res", 0 },
-    { "timbre.resonance", C::entry, 187, 174, "Duplex Scale", 0 },
-    { "timbre.resonance", C::entry, 187, 252, "SoundBoard Size", 0 },
-    { "timbre.resonance", C::entry, 187, 330, "Absorption", 0 },
-    { "panel.timbre.clavi", C::combo, 178, 27, "Clavi Model", 0 },
-    { "panel.timbre.clavi", C::entry, 187, 116, "Stretch Tuning", 0 },
-    { "panel.timbre.clavi", C::entry, 187, 194, "Hammer", 0 },
-    { "panel.timbre.clavi", C::entry, 187, 272, "Release Noise", 0 },
-    { "panel.timbre.clavi", C::entry, 187, 350, "Pickup Position", 0 },
-    { "panel.timbre.clavi", C::entry, 187, 428, "Dynamic", 0 },
 
     // Effect panels, full form
     { "effect.tremolo", C::combo, 168, 170, "Mod. Type", 0 },
@@ -272,34 +230,6 @@ constexpr ControlCaption controls[] = {
     { "effect.rotary.short", C::onOff, 597, 94, "Brake", 0 },
     { "effect.ringmod.short", C::onOff, 597, 94, "Sync", 0 },
 
-    // SYSTEM content
-    { "system.content", C::systemValue, 180, 70, "Transpose", 140 },
-    { "system.content", C::systemValue, 180, 130, "Fine Tuning", 140 },
-    { "system.content", C::systemCombo, 176, 182, "Velocity Curve", 274 },
-    { "system.content", C::systemValue, 180, 250, "Fixed Velocity", 140 },
-    { "system.content", C::systemCombo, 626, 62, "Filter Type", 214 },
-    { "system.content", C::systemValue, 630, 130, "Low Freq", 80 },
-    { "system.content", C::systemCombo, 890, 122, "Q", 80 },
-    { "system.content", C::systemValue, 630, 190, "Mid Freq", 80 },
-    { "system.content", C::systemCombo, 890, 182, "Q", 80 },
-    { "system.content", C::systemValue, 630, 250, "High Freq", 80 },
-    { "system.content", C::systemCombo, 890, 242, "Q", 80 },
-    { "system.content", C::systemCombo, 176, 372, "Control Port", 274 },
-    { "system.content", C::systemValue, 180, 440, "Global Channel", 140 },
-    { "system.content", C::systemCombo, 176, 492, "Multi Channels", 274 },
-    { "system.content", C::systemValue, 180, 560, "Alt. Keyb Ch", 140 },
-    { "system.content", C::systemCombo, 176, 612, "Local Control", 274 },
-    { "system.content", C::systemCombo, 176, 672, "Tx/Rx Program", 274 },
-    { "system.content", C::systemCombo, 176, 732, "Tx/Rx CC", 274 },
-    { "system.content", C::systemCombo, 176, 792, "Soft Thru", 274 },
-    { "system.content", C::systemCombo, 626, 372, "Sustain Type", 142 },
-    { "system.content", C::systemCombo, 860, 372, "Polarity", 110 },
-    { "system.content", C::systemCombo, 626, 432, "Prog +/- Type", 142 },
-    { "system.content", C::systemCombo, 860, 432, "Polarity", 110 },
-    { "system.content", C::systemCombo, 626, 492, "FS1 Polarity", 142 },
-    { "system.content", C::systemCombo, 626, 552, "FS2 Polarity", 142 },
-    { "system.content", C::systemCombo, 626, 612, "FC1 Type", 142 },
-    { "system.content", C::systemCombo, 626, 672, "FC2 Type", 142 },
 };
 
 using R = juce::Rectangle<int>;
@@ -454,12 +384,30 @@ void addSynthContent (std::vector<Mark>& marks)
 
 void addModEnvelopeOverlay (std::vector<Mark>& marks) { add (marks, Kind::well, { 17, 7, 103, 53 }); }
 
+/** The TIMBRE panels' model lists and value entries, from the editor's layout rows. */
+void addTimbreRows (std::vector<Mark>& marks, std::string_view id)
+{
+    for (const auto& model : TimbreLayout::models)
+        if (id == TimbreLayout::pictureOf (model.panel))
+            addControl (marks, { TimbreLayout::pictureOf (model.panel), C::combo, TimbreLayout::modelComboPlace.x,
+                                 TimbreLayout::modelComboPlace.y, model.caption, 0 });
+    for (const auto& row : TimbreLayout::rows)
+        if (id == TimbreLayout::pictureOf (row.panel))
+            addControl (marks, { TimbreLayout::pictureOf (row.panel), C::entry, row.place.x, row.place.y, row.caption, 0 });
+}
+
 void addSystemContent (std::vector<Mark>& marks)
 {
     add (marks, Kind::heading, { 16, 14, 440, 30 }, "KEYBOARD");
     add (marks, Kind::heading, { 466, 14, 490, 30 }, "EQUALIZER");
     add (marks, Kind::heading, { 16, 326, 440, 30 }, "MIDI SETTINGS");
     add (marks, Kind::heading, { 466, 326, 490, 30 }, "PEDAL SETUP");
+
+    // The settings' fields and captions, from the editor's layout rows.
+    for (const auto& row : SystemLayout::rows)
+        addControl (marks, { SystemLayout::contentPicture,
+                             row.kind == SystemLayout::Kind::value ? C::systemValue : C::systemCombo, row.place.x,
+                             row.place.y, row.caption, row.width });
 }
 
 void addConfirmPanel (std::vector<Mark>& marks, std::string_view id)
@@ -601,6 +549,7 @@ std::vector<Mark> forPicture (const ArtworkManifest::Picture& picture)
 
     // PROGRAM panels and contents: the editor's layout rows
     addProgramRows (marks, id);
+    addTimbreRows (marks, id);
 
     if (id == "content.synth")
         addSynthContent (marks);

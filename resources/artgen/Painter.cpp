@@ -551,9 +551,8 @@ void paintOverlay (juce::Graphics& g, const Picture& p)
     else
         g.fillRect (0, 0, p.width, 1);
 
-    if (framed)
-        Theme::drawText (g, captionOf (p), { 10.0f, 346.0f, 390.0f, 20.0f }, 13.0f, true, Col::textDim,
-                         juce::Justification::centredRight);
+    // The resonance sub-panel carries no caption of its own: its bottom row reaches its right corner, and
+    // the RESONANCE switch beside it names it.
     drawMarks (g, p);
 }
 

@@ -10,6 +10,9 @@
 //                                   program NUMBER (select it with "program NUMBER")
 // With --showcase the instrument starts with that program as its edited program.
 //   state                           prints a few of the instrument's program bytes
+//   system PARAMETER VALUE          a system setting changed on the panel
+//   timbre GROUP NUMBER             prints the instrument's voicing bytes 16..29 of a timbre
+//   settings                        prints the instrument's system bytes 0..47
 #include "SimulatedPorts.h"
 #include "app/AppLookAndFeel.h"
 #include "editor/MainComponent.h"
@@ -97,6 +100,25 @@ private:
             instrument.selectProgramOnPanel (n (1));
         else if (command == "showcase" && words.size() == 2 && kestova::ProgramNumber::isValid (n (1)))
             instrument.storedPrograms[n (1)] = kestova::showcaseProgram();
+        else if (command == "system" && words.size() == 3)
+            instrument.setSystemValueOnPanel (n (1), n (2));
+        else if (command == "timbre" && words.size() == 3)
+        {
+            if (const auto* timbre = instrument.state.timbre (n (1), n (2)))
+            {
+                juce::String bytes;
+                for (int i = 16; i < 30; ++i)
+                    bytes << (int) timbre->bytes[i] << " ";
+                std::cout << "timbre bytes 16..29: " << bytes << std::endl;
+            }
+        }
+        else if (command == "settings")
+        {
+            juce::String bytes;
+            for (int i = 0; i < 48; ++i)
+                bytes << (int) instrument.state.systemData.get (i) << " ";
+            std::cout << "system bytes 0..47: " << bytes << std::endl;
+        }
         else if (command == "state")
         {
             juce::String bytes;

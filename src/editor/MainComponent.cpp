@@ -22,12 +22,16 @@ MainComponent::MainComponent()
     setUpUnitButtons();
     setUpLivePageFrame();
     setUpSystemPageFrame();
+    setUpSystemPageControls();
     setUpTimbreFrame();
+    setUpTimbreControls();
     setUpStoreTimbrePanelFrame();
     registerNavigationActions();
     registerLinkMessageHandlers();
     registerProgramMessageHandlers();
     registerProgramEditing();
+    registerSystemEditing();
+    registerTimbreEditing();
 
     currentPage = 2;
     initialiseData();

@@ -12,6 +12,8 @@
 #include "data/InstrumentFiles.h"
 #include "editor/layout/FrameLayout.h"
 #include "editor/layout/ProgramLayout.h"
+#include "editor/layout/SystemLayout.h"
+#include "editor/layout/TimbreLayout.h"
 #include "link/MidiOutputPort.h"
 #include "link/MidiPorts.h"
 #include "link/Receiver.h"
@@ -85,6 +87,8 @@ public:
 #include "methods/PageMethods.h"
 #include "methods/SettingsMethods.h"
 #include "methods/FileMethods.h"
+#include "methods/SystemMethods.h"
+#include "methods/TimbreMethods.h"
 
     //==============================================================================
     // Members, in declaration (= construction) order.
@@ -96,8 +100,10 @@ public:
 #include "members/SongPages.h"
 #include "members/LivePage.h"
 #include "members/SystemPage.h"
+#include "members/SystemControls.h"
 #include "members/TimbreFrame.h"
 #include "members/TimbrePanels.h"
+#include "members/TimbreControls.h"
 #include "members/Settings.h"
 #include "members/FileDialogs.h"
 #include "members/LinkState.h"

@@ -45,12 +45,28 @@ void MainComponent::initialiseData()
     // The pages bring their controls in line with the data as they arrive: song list and selection,
     // step sequence, timbre and system pages join with their page groups.
     refreshProgramView();
+    refreshEPianoTimbrePage();
+    refreshAPianoTimbrePage();
+    refreshClaviTimbrePage();
+    refreshSystemPage();
     layoutSectionControls();
 
     // The start selections: the first program, the COMMON section and the first unit.
     programComboBox.setSelectedItemIndex (0, juce::sendNotificationSync);
     sectionButtons[0].setToggleState (true, juce::sendNotificationSync);
     unitButtons[0].setToggleState (true, juce::dontSendNotification);
+
+    // The TIMBRE page opens on E.PIANO, and each type's lists on their first entry.
+    currentTimbreGroup = 1;
+    timbreTypeButtons[TimbreLayout::ePianoType].setToggleState (true, juce::sendNotificationSync);
+    for (int type : {TimbreLayout::ePianoType, TimbreLayout::aPianoType, TimbreLayout::claviType})
+    {
+        timbreSelectComboBoxes[type].setSelectedItemIndex (0, juce::sendNotificationSync);
+        timbreModelComboBoxes[type == TimbreLayout::ePianoType   ? 0
+                              : type == TimbreLayout::aPianoType ? 3
+                                                                 : 4]
+            .setSelectedItemIndex (0, juce::dontSendNotification);
+    }
 
     // Until the LIVE page arrives the editor opens on the PROGRAM page.
     programTabButton.setToggleState (true, juce::sendNotificationSync);

@@ -151,6 +151,10 @@ void MainComponent::handleDumpComplete()
     // that no dump request awaits (the instrument may send one at any time) must not map the codes again.
     if (dumpAwaited)
         quantiseTimbreValues();
+    fillAPianoModelComboBox();
+    refreshEPianoTimbrePage();
+    refreshAPianoTimbrePage();
+    refreshClaviTimbrePage();
 
     refreshSystemPage();
     layoutSectionControls();

@@ -5,4 +5,3 @@ void MainComponent::refreshSynthPage() {}
 void MainComponent::refreshStepSequence() {}
 void MainComponent::refreshSelectedSong() {}
 void MainComponent::refreshEffectsPage() {}
-void MainComponent::refreshSystemPage() {}

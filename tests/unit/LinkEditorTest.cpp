@@ -239,7 +239,7 @@ TEST_F (EditorLinkTest, EditsAndStoresReachTheInstrumentsState)
     EXPECT_EQ (instrument.state.editProgram.synthPreset.bytes[3], 100);
     EXPECT_EQ (instrument.state.editProgram.get (40), 30);
     EXPECT_EQ (instrument.state.systemData.get (47), 5);
-    EXPECT_EQ (instrument.state.timbres[8 + 3].bytes[4], 99);
+    EXPECT_EQ (instrument.state.timbres[8 + 3].bytes[16 + 4], 99); // index 4 is voicing byte 20
     EXPECT_EQ (*instrument.state.userSequences[6].step (2, 15), 100);
     EXPECT_EQ (*instrument.state.userSequences[6].destination (2), 9);
 

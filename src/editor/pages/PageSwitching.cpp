@@ -204,16 +204,40 @@ void MainComponent::showEffectPresetComboBox()
 
 void MainComponent::showEPianoTimbrePanel (bool show)
 {
+    auto& selectComboBox = timbreSelectComboBoxes[TimbreLayout::ePianoType];
+    selectComboBox.setVisible (show);
     tineEPianoPanel.setVisible (false);
     reedEPianoPanel.setVisible (false);
     electricGrandPanel.setVisible (false);
-    if (show)
-        tineEPianoPanel.setVisible (true);
+    if (! show)
+        return;
+
+    // The selected timbre's panel; one without a timbre shows the tine panel.
+    switch (kestova::ePianoPanelOf (selectComboBox.getSelectedItemIndex()))
+    {
+        case 1: reedEPianoPanel.setVisible (true); break;
+        case 2: electricGrandPanel.setVisible (true); break;
+        default: tineEPianoPanel.setVisible (true); break;
+    }
 }
 
-void MainComponent::showAPianoTimbrePanel (bool show) { aPianoTimbrePanel.setVisible (show); }
-void MainComponent::showClaviTimbrePanel (bool show) { claviTimbrePanel.setVisible (show); }
-void MainComponent::showSoundCollectionTimbrePanel (bool show) { soundCollectionTimbrePanel.setVisible (show); }
+void MainComponent::showAPianoTimbrePanel (bool show)
+{
+    timbreSelectComboBoxes[TimbreLayout::aPianoType].setVisible (show);
+    aPianoTimbrePanel.setVisible (show);
+}
+
+void MainComponent::showClaviTimbrePanel (bool show)
+{
+    timbreSelectComboBoxes[TimbreLayout::claviType].setVisible (show);
+    claviTimbrePanel.setVisible (show);
+}
+
+void MainComponent::showSoundCollectionTimbrePanel (bool show)
+{
+    timbreSelectComboBoxes[TimbreLayout::soundCollectionType].setVisible (show);
+    soundCollectionTimbrePanel.setVisible (show);
+}
 void MainComponent::showTimbreEmptyPanel (bool show) { timbreEmptyPanel.setVisible (show); }
 
 //==============================================================================

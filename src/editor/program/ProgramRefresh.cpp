@@ -322,6 +322,7 @@ void MainComponent::refreshSectionTimbre (int section)
 
     if (shown)
         selectComboBoxIndex (comboBox, block.get (header->timbreByte));
+    refreshTimbreSelection (section);
 }
 
 void MainComponent::refreshSoundCollectionKnob (int unit, int row)

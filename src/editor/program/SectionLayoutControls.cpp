@@ -25,6 +25,7 @@ int MainComponent::placeSectionControls (int type, int row, int, bool visible)
         sectionButton.setTopLeftPosition (FrameLayout::columnButtonX, firstSectionButtonY + sectionButtonStep * row);
         sectionButton.setVisible (visible);
     }
+    placeTimbreTypeButton (type, firstSectionButtonY + sectionButtonStep * row, visible);
 
     const int keyRangeRow = ProgramLayout::keyRangeRowOfSectionType (type);
     if (keyRangeRow >= 0)
@@ -47,6 +48,7 @@ void MainComponent::hideSectionControls()
 void MainComponent::layoutSectionControls()
 {
     hideSectionControls();
+    hideTimbreTypePanels();
 
     const auto layout = kestova::layOutSections (data.sectionOrder, kestova::InstrumentData::numSectionTypes);
     for (const auto& placement : layout.placements)
