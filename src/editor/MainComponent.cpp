@@ -28,6 +28,8 @@ MainComponent::MainComponent()
     registerLinkMessageHandlers();
     registerProgramMessageHandlers();
     registerProgramEditing();
+    registerEffectsMessageHandlers();
+    registerEffectsEditing();
 
     currentPage = 2;
     initialiseData();

@@ -4,5 +4,4 @@
 void MainComponent::refreshSynthPage() {}
 void MainComponent::refreshStepSequence() {}
 void MainComponent::refreshSelectedSong() {}
-void MainComponent::refreshEffectsPage() {}
 void MainComponent::refreshSystemPage() {}
