@@ -466,6 +466,22 @@ void SimulatedInstrument::selectUnitOnPanel (int index, int unit)
     reply (message);
 }
 
+void SimulatedInstrument::setEffectValueOnPanel (int unit, int byte, int value)
+{
+    const int command = (int) (unit == 1 ? Command::fx2Value : Command::fx1Value);
+    const auto message = sysex::indexedValue (command << 8 | byte, value);
+    handle (message.data(), (int) message.size());
+    reply (message);
+}
+
+void SimulatedInstrument::loadEffectOnPanel (int unit, const FxData& fx)
+{
+    if (unit != 0 && unit != 1)
+        return;
+    state.editProgram.fx[unit] = fx;
+    reply (sysex::fxDump (unit, fx));
+}
+
 void SimulatedInstrument::selectProgramOnPanel (int programNumber)
 {
     // The instrument loads the stored program and sends it whole, as it answers a selection.

@@ -56,6 +56,10 @@ public:
     void setZoneOnPanel (int zone, int field, int value);
     void setCommonValueOnPanel (int index, int value);
     void selectUnitOnPanel (int index, int unit);
+    /** One byte of effect unit 0 or 1 changed on the panel. */
+    void setEffectValueOnPanel (int unit, int byte, int value);
+    /** A whole effect unit loaded on the panel (an effect preset recalled): sent as the unit's dump. */
+    void loadEffectOnPanel (int unit, const FxData& fx);
     void selectProgramOnPanel (int programNumber);
 
     /** Delivers the replies held back by Faults::holdReplies. */

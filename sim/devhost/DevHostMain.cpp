@@ -10,6 +10,10 @@
 //                                   program NUMBER (select it with "program NUMBER")
 // With --showcase the instrument starts with that program as its edited program.
 //   state                           prints a few of the instrument's program bytes
+//   fx UNIT BYTE VALUE              one byte of effect unit 0 (FX1) or 1 (FX2) changed
+//   effect UNIT PANEL PRESET        effect unit loaded with the effect of panel 0..12 (0 Tremolo .. 12 Ring
+//                                   Mod), a preset byte and values that differ field by field (as a dump)
+//   fxstate                         prints the instrument's two effect units
 #include "SimulatedPorts.h"
 #include "app/AppLookAndFeel.h"
 #include "editor/MainComponent.h"
@@ -19,6 +23,31 @@
 
 namespace
 {
+/** An effect unit showing panel `panel` with every field at a value of its own, within the field's bounds. */
+kestova::FxData effectUnitFor (int panel, int preset)
+{
+    kestova::FxData fx {};
+    fx.bytes[kestova::FxData::unitOn] = 1;
+    fx.bytes[kestova::FxData::outRouting] = 2;
+    fx.bytes[kestova::FxData::reverbSend] = 77;
+    fx.bytes[kestova::FxData::effectType] = (uint8_t) juce::jmin (panel, EffectsLayout::othersType);
+    fx.bytes[kestova::FxData::preset] = (uint8_t) preset;
+    if (panel >= EffectsLayout::othersType)
+        fx.bytes[kestova::FxData::firstTypeParameter] = (uint8_t) (panel - EffectsLayout::othersType);
+
+    for (const auto& row : EffectsLayout::panelRows)
+    {
+        if (row.panel != panel)
+            continue;
+        int maximum = row.maximum;
+        if (row.kind == EffectsLayout::Kind::combo)
+            maximum = kestova::effectNameList (row.names).size() - 1;
+        const int span = juce::jmax (1, maximum - row.minimum + 1);
+        fx.bytes[row.byte] = (uint8_t) (row.minimum + (row.byte * 37 + panel * 11) % span);
+    }
+    return fx;
+}
+
 class DevHost : public juce::JUCEApplication, private juce::Timer
 {
 public:
@@ -97,6 +126,20 @@ private:
             instrument.selectProgramOnPanel (n (1));
         else if (command == "showcase" && words.size() == 2 && kestova::ProgramNumber::isValid (n (1)))
             instrument.storedPrograms[n (1)] = kestova::showcaseProgram();
+        else if (command == "fx" && words.size() == 4)
+            instrument.setEffectValueOnPanel (n (1), n (2), n (3));
+        else if (command == "effect" && words.size() == 4 && n (2) >= 0 && n (2) < EffectsLayout::numPanels)
+            instrument.loadEffectOnPanel (n (1), effectUnitFor (n (2), n (3)));
+        else if (command == "fxstate")
+        {
+            for (int unit = 0; unit < 2; ++unit)
+            {
+                juce::String bytes;
+                for (auto b : instrument.state.editProgram.fx[unit].bytes)
+                    bytes << (int) b << " ";
+                std::cout << "FX" << unit + 1 << ": " << bytes << std::endl;
+            }
+        }
         else if (command == "state")
         {
             juce::String bytes;

@@ -194,10 +194,17 @@ void MainComponent::refreshEffectsPage()
     if (type == EffectsLayout::othersType)
         selectComboBoxIndex (effectTypeComboBox, EffectsLayout::othersType + fx.get (Fx::firstTypeParameter));
 
-    // A type or module without a panel leaves the panel shown before.
+    // A type or module without a panel shows none: a panel left from before would show and edit the unit's
+    // bytes as another effect's.
     const int panel = EffectsLayout::panelOf (type, fx.get (Fx::firstTypeParameter));
     if (panel >= 0)
+    {
         showEffectPanel (panel);
+        return;
+    }
+    currentEffectPanel = -1;
+    effectsViewport.setViewedComponent (nullptr, false);
+    showEffectPresetComboBox();
 }
 
 void MainComponent::moveSharedEffectControls (juce::Component& panel)
