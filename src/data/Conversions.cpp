@@ -57,21 +57,6 @@ int byteFromZeroToTen (float value) noexcept
     return truncatedWithin (static_cast<double> (x * 12.7f + 0.5f), 0, 127);
 }
 
-namespace
-{
-    /** The text's leading decimal number (blanks and a sign before it allowed), 0 when it starts with
-        anything else: words such as "inf" or "nan" are not numbers here. */
-    float leadingDecimal (const juce::String& text)
-    {
-        auto p = text.trimStart().getCharPointer();
-        if (*p == '-' || *p == '+')
-            ++p;
-        if (*p == '.')
-            ++p;
-        return *p >= '0' && *p <= '9' ? typedNumber (text) : 0.0f;
-    }
-} // namespace
-
 int parseFxRateText (const FxData& unit, const juce::String& text)
 {
     constexpr int wahTypeByte = FxData::firstTypeParameter;
@@ -88,7 +73,7 @@ int parseFxRateText (const FxData& unit, const juce::String& text)
     }
 
     if (wahType == 1 || wahType == 2)
-        return byteFromZeroToTen (leadingDecimal (text));
+        return byteFromZeroToTen (typedNumber (text));
 
     return typedInteger (text);
 }
