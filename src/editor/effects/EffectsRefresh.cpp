@@ -184,19 +184,18 @@ void MainComponent::refreshEffectsPage()
     refreshFxEnabled (0);
     refreshFxEnabled (1);
 
-    selectComboBoxIndex (effectTypeComboBox, fx.get (Fx::effectType));
+    // The list holds the seven types, then the modules of "Others": its item index is the panel index. A
+    // type or module outside the list selects nothing (a type byte of 8 is not the second module).
+    const int type = fx.get (Fx::effectType);
+    const int panel = EffectsLayout::panelOf (type, fx.get (Fx::firstTypeParameter));
+    selectComboBoxIndex (effectTypeComboBox, panel);
     refreshFxConfig();
     refreshFxOutRouting();
     refreshReverbEnabled();
     refreshFxReverbSend();
 
-    const int type = fx.get (Fx::effectType);
-    if (type == EffectsLayout::othersType)
-        selectComboBoxIndex (effectTypeComboBox, EffectsLayout::othersType + fx.get (Fx::firstTypeParameter));
-
     // A type or module without a panel shows none: a panel left from before would show and edit the unit's
     // bytes as another effect's.
-    const int panel = EffectsLayout::panelOf (type, fx.get (Fx::firstTypeParameter));
     if (panel >= 0)
     {
         showEffectPanel (panel);
