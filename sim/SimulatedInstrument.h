@@ -96,6 +96,10 @@ private:
     consistent with them, valid curve codes and depths, 256 program names. */
 void fillWithTestData (InstrumentData& data);
 
+/** An effect unit that shows effect panel `panel` (0 Tremolo .. 12 Ring Mod), with the given preset byte and
+    every field of the panel at a value of its own within the field's bounds. */
+FxData effectUnitFor (int panel, int preset);
+
 /** A program whose every field the PROGRAM page shows holds a valid value other than the default one, for
     looking at the page (and for tests that need every field to change). */
 ProgramData showcaseProgram();

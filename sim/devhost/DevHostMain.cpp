@@ -23,31 +23,6 @@
 
 namespace
 {
-/** An effect unit showing panel `panel` with every field at a value of its own, within the field's bounds. */
-kestova::FxData effectUnitFor (int panel, int preset)
-{
-    kestova::FxData fx {};
-    fx.bytes[kestova::FxData::unitOn] = 1;
-    fx.bytes[kestova::FxData::outRouting] = 2;
-    fx.bytes[kestova::FxData::reverbSend] = 77;
-    fx.bytes[kestova::FxData::effectType] = (uint8_t) juce::jmin (panel, EffectsLayout::othersType);
-    fx.bytes[kestova::FxData::preset] = (uint8_t) preset;
-    if (panel >= EffectsLayout::othersType)
-        fx.bytes[kestova::FxData::firstTypeParameter] = (uint8_t) (panel - EffectsLayout::othersType);
-
-    for (const auto& row : EffectsLayout::panelRows)
-    {
-        if (row.panel != panel)
-            continue;
-        int maximum = row.maximum;
-        if (row.kind == EffectsLayout::Kind::combo)
-            maximum = kestova::effectNameList (row.names).size() - 1;
-        const int span = juce::jmax (1, maximum - row.minimum + 1);
-        fx.bytes[row.byte] = (uint8_t) (row.minimum + (row.byte * 37 + panel * 11) % span);
-    }
-    return fx;
-}
-
 class DevHost : public juce::JUCEApplication, private juce::Timer
 {
 public:
@@ -129,7 +104,7 @@ private:
         else if (command == "fx" && words.size() == 4)
             instrument.setEffectValueOnPanel (n (1), n (2), n (3));
         else if (command == "effect" && words.size() == 4 && n (2) >= 0 && n (2) < EffectsLayout::numPanels)
-            instrument.loadEffectOnPanel (n (1), effectUnitFor (n (2), n (3)));
+            instrument.loadEffectOnPanel (n (1), kestova::effectUnitFor (n (2), n (3)));
         else if (command == "fxstate")
         {
             for (int unit = 0; unit < 2; ++unit)
