@@ -1,7 +1,7 @@
 #include "Marks.h"
 
-#include "editor/layout/FrameLayout.h"
 #include "editor/layout/EffectsLayout.h"
+#include "editor/layout/FrameLayout.h"
 #include "editor/layout/ProgramLayout.h"
 
 #include <string_view>

@@ -38,7 +38,7 @@ float typedNumber (const juce::String& text) noexcept
         ++p;
     if (*p == '.')
         ++p;
-    if (! (*p >= '0' && *p <= '9'))
+    if (!(*p >= '0' && *p <= '9'))
         return 0.0f;
 
     const double value = text.getDoubleValue();

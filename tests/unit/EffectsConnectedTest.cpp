@@ -46,7 +46,7 @@ struct EffectsConnected : ::testing::Test
 TEST_F (EffectsConnected, EachPanelShowsTheUnitTheInstrumentLoads)
 {
     ASSERT_EQ (link.editor.currentFx, 1);
-    const char* const typeItems[numPanels] = {"Tremolo", "Chorus", "Flanger", "Phaser", "Wah",  "Amp",     "Delay",
+    const char* const typeItems[numPanels] = {"Tremolo", "Chorus", "Flanger", "Phaser", "Wah",    "Amp",     "Delay",
                                               "PEQ3",    "PEQ5",   "GEQ5",    "Comp",   "Rotary", "Ring Mod"};
     for (int panel = 0; panel < numPanels; ++panel)
         for (int preset : {0, 1})
@@ -101,34 +101,46 @@ TEST_F (EffectsConnected, AnEditOfEachKindReachesTheInstrument)
     } cases[] = {
         {"a step", [&] { e.buttonClicked (row (chorus, "Dry/Wet").increment); }, 14,
          kestova::effectUnitFor (chorus, 0).bytes[14] + 1},
-        {"a switch", [&] {
+        {"a switch",
+         [&]
+         {
              auto* sync = row (chorus, "Sync").button;
-             sync->setToggleState (! sync->getToggleState(), juce::dontSendNotification);
+             sync->setToggleState (!sync->getToggleState(), juce::dontSendNotification);
              e.buttonClicked (sync);
          },
          11, kestova::effectUnitFor (chorus, 0).bytes[11] == 0 ? 1 : 0},
-        {"a typed value", [&] {
+        {"a typed value",
+         [&]
+         {
              row (chorus, "Pre Delay").label->setText ("50", juce::dontSendNotification);
              e.labelTextChanged (row (chorus, "Pre Delay").label);
          },
          9, 127},
-        {"a list", [&] {
+        {"a list",
+         [&]
+         {
              row (chorus, "Chorus Type").comboBox->setSelectedId (4, juce::dontSendNotification);
              e.comboBoxChanged (row (chorus, "Chorus Type").comboBox);
          },
          6, 3},
         {"the shared reverb send", [&] { e.buttonClicked (&e.fxReverbSendButtons[0]); }, 3, 76},
-        {"the header switch", [&] {
+        {"the header switch",
+         [&]
+         {
              e.sectionEnableButtons[6].setToggleState (false, juce::dontSendNotification);
              e.buttonClicked (&e.sectionEnableButtons[6]);
          },
          0, 0},
-        {"the type list with its second message", [&] {
+        {"the type list with its second message",
+         [&]
+         {
              e.effectTypeComboBox.setSelectedId (11, juce::dontSendNotification);
              e.comboBoxChanged (&e.effectTypeComboBox);
          },
          6, 3},
-        {"a preset", [&] {
+        {"a preset",
+         [&]
+         {
              e.effectPresetComboBoxes[presetComboOf (comp)].setSelectedId (3, juce::dontSendNotification);
              e.comboBoxChanged (&e.effectPresetComboBoxes[presetComboOf (comp)]);
          },

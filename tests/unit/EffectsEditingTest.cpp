@@ -21,39 +21,104 @@ struct Bounds
 };
 
 const Bounds stepBounds[] = {
-    {tremolo, "LFO Depth", 7, 0, 127},    {tremolo, "LFO Speed", 8, 0, 127},      {tremolo, "LFO Wave", 9, 0, 5},
-    {tremolo, "L/R Phase", 10, 0, 127},   {tremolo, "EQ Low Gain", 12, 4, 124},   {tremolo, "EQ High Gain", 13, 4, 124},
-    {chorus, "LFO Depth", 7, 0, 127},     {chorus, "LFO Speed", 8, 0, 127},       {chorus, "Pre Delay", 9, 0, 127},
-    {chorus, "L/R Phase", 10, 0, 127},    {chorus, "EQ Low Gain", 12, 4, 124},    {chorus, "EQ High Gain", 13, 4, 124},
-    {chorus, "Dry/Wet", 14, 0, 127},      {flanger, "LFO Depth", 7, 0, 127},      {flanger, "LFO Speed", 8, 0, 127},
-    {flanger, "Feedback", 9, 0, 127},     {flanger, "Pre Delay", 10, 0, 127},     {flanger, "L/R Phase", 11, 0, 127},
-    {flanger, "EQ Low Gain", 13, 4, 124}, {flanger, "EQ High Gain", 14, 4, 124},  {flanger, "Dry/Wet", 15, 0, 127},
-    {phaser, "LFO Depth", 7, 0, 127},     {phaser, "LFO Speed", 8, 0, 127},       {phaser, "Feedback", 9, 0, 127},
-    {phaser, "Manual", 10, 0, 127},       {phaser, "L/R Phase", 11, 0, 127},      {phaser, "EQ Low Gain", 13, 4, 124},
-    {phaser, "EQ High Gain", 14, 4, 124}, {phaser, "Dry/Wet", 15, 0, 127},        {wah, "Bottom", 7, 0, 127},
-    {wah, "Top", 8, 0, 127},              {wah, "Resonance", 9, 0, 127},          {wah, "Filter Type", 10, 0, 2},
-    {wah, "LFO Speed", 11, 0, 127},       {wah, "EQ Low Gain", 13, 4, 124},       {wah, "EQ High Gain", 14, 4, 124},
-    {amp, "Drive", 7, 0, 127},            {amp, "Output Level", 8, 0, 127},       {amp, "Bass", 9, 4, 124},
-    {amp, "Middle", 10, 4, 124},          {amp, "Treble", 11, 4, 124},            {delay, "Time", 7, 0, 127},
-    {delay, "Feedback", 8, 0, 127},       {delay, "High Damp", 9, 0, 127},        {delay, "EQ Low Gain", 11, 4, 124},
-    {delay, "EQ High Gain", 12, 4, 124},  {delay, "Dry/Wet", 13, 0, 127},         {peq3, "Low Freq", 7, 16, 56},
-    {peq3, "Low Gain", 8, 4, 124},        {peq3, "Mid Freq", 9, 23, 108},         {peq3, "Mid Gain", 10, 4, 124},
-    {peq3, "Mid Q", 11, 0, 14},           {peq3, "High Freq", 12, 84, 120},       {peq3, "High Gain", 13, 4, 124},
-    {peq5, "Low Freq", 7, 16, 56},        {peq5, "Low Gain", 8, 4, 124},          {peq5, "Mid1 Freq", 9, 23, 108},
-    {peq5, "Mid1 Gain", 10, 4, 124},      {peq5, "Mid1 Q", 11, 0, 14},            {peq5, "Mid2 Freq", 12, 23, 108},
-    {peq5, "Mid2 Gain", 13, 4, 124},      {peq5, "Mid2 Q", 14, 0, 14},            {peq5, "Mid3 Freq", 15, 23, 108},
-    {peq5, "Mid3 Gain", 16, 4, 124},      {peq5, "Mid3 Q", 17, 0, 14},            {peq5, "High Freq", 18, 84, 120},
-    {peq5, "High Gain", 19, 4, 124},      {geq5, "EQ1 Gain", 7, 4, 124},          {geq5, "EQ2 Gain", 8, 4, 124},
-    {geq5, "EQ3 Gain", 9, 4, 124},        {geq5, "EQ4 Gain", 10, 4, 124},         {geq5, "EQ5 Gain", 11, 4, 124},
-    {comp, "Threshold", 7, 79, 127},      {comp, "Ratio", 8, 0, 7},               {comp, "Attack", 9, 0, 127},
-    {comp, "Release", 10, 0, 127},        {comp, "Output Level", 11, 0, 127},     {comp, "EQ Low Gain", 12, 4, 124},
-    {comp, "EQ High Gain", 13, 4, 124},   {rotary, "Speed", 8, 0, 1},             {rotary, "Drive", 9, 0, 127},
-    {rotary, "D/H Balance", 10, 0, 127},  {rotary, "Drum Slow", 11, 0, 127},      {rotary, "Drum Fast", 12, 0, 127},
-    {rotary, "Drum Rise/Fall", 13, 0, 127}, {rotary, "Horn Slow", 14, 0, 127},    {rotary, "Horn Fast", 15, 0, 127},
-    {rotary, "Horn Rise/Fall", 16, 0, 127}, {rotary, "EQ Low Gain", 17, 4, 124},  {rotary, "EQ High Gain", 18, 4, 124},
-    {ringMod, "Frequency", 8, 0, 127},    {ringMod, "LFO Depth", 9, 0, 127},      {ringMod, "LFO Speed", 10, 0, 127},
-    {ringMod, "LFO Wave", 11, 1, 2},      {ringMod, "L/R Phase", 12, 0, 127},     {ringMod, "EQ Low Gain", 14, 4, 124},
-    {ringMod, "EQ High Gain", 15, 4, 124}, {ringMod, "Dry/Wet", 16, 0, 127},
+    {tremolo, "LFO Depth", 7, 0, 127},
+    {tremolo, "LFO Speed", 8, 0, 127},
+    {tremolo, "LFO Wave", 9, 0, 5},
+    {tremolo, "L/R Phase", 10, 0, 127},
+    {tremolo, "EQ Low Gain", 12, 4, 124},
+    {tremolo, "EQ High Gain", 13, 4, 124},
+    {chorus, "LFO Depth", 7, 0, 127},
+    {chorus, "LFO Speed", 8, 0, 127},
+    {chorus, "Pre Delay", 9, 0, 127},
+    {chorus, "L/R Phase", 10, 0, 127},
+    {chorus, "EQ Low Gain", 12, 4, 124},
+    {chorus, "EQ High Gain", 13, 4, 124},
+    {chorus, "Dry/Wet", 14, 0, 127},
+    {flanger, "LFO Depth", 7, 0, 127},
+    {flanger, "LFO Speed", 8, 0, 127},
+    {flanger, "Feedback", 9, 0, 127},
+    {flanger, "Pre Delay", 10, 0, 127},
+    {flanger, "L/R Phase", 11, 0, 127},
+    {flanger, "EQ Low Gain", 13, 4, 124},
+    {flanger, "EQ High Gain", 14, 4, 124},
+    {flanger, "Dry/Wet", 15, 0, 127},
+    {phaser, "LFO Depth", 7, 0, 127},
+    {phaser, "LFO Speed", 8, 0, 127},
+    {phaser, "Feedback", 9, 0, 127},
+    {phaser, "Manual", 10, 0, 127},
+    {phaser, "L/R Phase", 11, 0, 127},
+    {phaser, "EQ Low Gain", 13, 4, 124},
+    {phaser, "EQ High Gain", 14, 4, 124},
+    {phaser, "Dry/Wet", 15, 0, 127},
+    {wah, "Bottom", 7, 0, 127},
+    {wah, "Top", 8, 0, 127},
+    {wah, "Resonance", 9, 0, 127},
+    {wah, "Filter Type", 10, 0, 2},
+    {wah, "LFO Speed", 11, 0, 127},
+    {wah, "EQ Low Gain", 13, 4, 124},
+    {wah, "EQ High Gain", 14, 4, 124},
+    {amp, "Drive", 7, 0, 127},
+    {amp, "Output Level", 8, 0, 127},
+    {amp, "Bass", 9, 4, 124},
+    {amp, "Middle", 10, 4, 124},
+    {amp, "Treble", 11, 4, 124},
+    {delay, "Time", 7, 0, 127},
+    {delay, "Feedback", 8, 0, 127},
+    {delay, "High Damp", 9, 0, 127},
+    {delay, "EQ Low Gain", 11, 4, 124},
+    {delay, "EQ High Gain", 12, 4, 124},
+    {delay, "Dry/Wet", 13, 0, 127},
+    {peq3, "Low Freq", 7, 16, 56},
+    {peq3, "Low Gain", 8, 4, 124},
+    {peq3, "Mid Freq", 9, 23, 108},
+    {peq3, "Mid Gain", 10, 4, 124},
+    {peq3, "Mid Q", 11, 0, 14},
+    {peq3, "High Freq", 12, 84, 120},
+    {peq3, "High Gain", 13, 4, 124},
+    {peq5, "Low Freq", 7, 16, 56},
+    {peq5, "Low Gain", 8, 4, 124},
+    {peq5, "Mid1 Freq", 9, 23, 108},
+    {peq5, "Mid1 Gain", 10, 4, 124},
+    {peq5, "Mid1 Q", 11, 0, 14},
+    {peq5, "Mid2 Freq", 12, 23, 108},
+    {peq5, "Mid2 Gain", 13, 4, 124},
+    {peq5, "Mid2 Q", 14, 0, 14},
+    {peq5, "Mid3 Freq", 15, 23, 108},
+    {peq5, "Mid3 Gain", 16, 4, 124},
+    {peq5, "Mid3 Q", 17, 0, 14},
+    {peq5, "High Freq", 18, 84, 120},
+    {peq5, "High Gain", 19, 4, 124},
+    {geq5, "EQ1 Gain", 7, 4, 124},
+    {geq5, "EQ2 Gain", 8, 4, 124},
+    {geq5, "EQ3 Gain", 9, 4, 124},
+    {geq5, "EQ4 Gain", 10, 4, 124},
+    {geq5, "EQ5 Gain", 11, 4, 124},
+    {comp, "Threshold", 7, 79, 127},
+    {comp, "Ratio", 8, 0, 7},
+    {comp, "Attack", 9, 0, 127},
+    {comp, "Release", 10, 0, 127},
+    {comp, "Output Level", 11, 0, 127},
+    {comp, "EQ Low Gain", 12, 4, 124},
+    {comp, "EQ High Gain", 13, 4, 124},
+    {rotary, "Speed", 8, 0, 1},
+    {rotary, "Drive", 9, 0, 127},
+    {rotary, "D/H Balance", 10, 0, 127},
+    {rotary, "Drum Slow", 11, 0, 127},
+    {rotary, "Drum Fast", 12, 0, 127},
+    {rotary, "Drum Rise/Fall", 13, 0, 127},
+    {rotary, "Horn Slow", 14, 0, 127},
+    {rotary, "Horn Fast", 15, 0, 127},
+    {rotary, "Horn Rise/Fall", 16, 0, 127},
+    {rotary, "EQ Low Gain", 17, 4, 124},
+    {rotary, "EQ High Gain", 18, 4, 124},
+    {ringMod, "Frequency", 8, 0, 127},
+    {ringMod, "LFO Depth", 9, 0, 127},
+    {ringMod, "LFO Speed", 10, 0, 127},
+    {ringMod, "LFO Wave", 11, 1, 2},
+    {ringMod, "L/R Phase", 12, 0, 127},
+    {ringMod, "EQ Low Gain", 14, 4, 124},
+    {ringMod, "EQ High Gain", 15, 4, 124},
+    {ringMod, "Dry/Wet", 16, 0, 127},
 };
 } // namespace
 
@@ -70,15 +135,17 @@ TEST_F (EffectsEditing, EveryStepPairStopsAtBothBoundsAndSendsEachClick)
             ASSERT_NE (controls.decrement, nullptr);
             const auto before = controls.label->getText();
 
-            EXPECT_EQ (sentBy ([&] { click (*controls.decrement); }), Messages {fxMessage (unit, b.byte, b.minimum)});
+            EXPECT_EQ (sentBy ([&] { click (*controls.decrement); }), Messages{fxMessage (unit, b.byte, b.minimum)});
             EXPECT_EQ (fxByte (unit, b.byte), b.minimum);
-            EXPECT_EQ (sentBy ([&] { click (*controls.increment); }), Messages {fxMessage (unit, b.byte, b.minimum + 1)});
+            EXPECT_EQ (sentBy ([&] { click (*controls.increment); }),
+                       Messages{fxMessage (unit, b.byte, b.minimum + 1)});
             EXPECT_NE (controls.label->getText(), before); // redrawn from the new byte
 
-            fxByte (unit, b.byte) = (uint8_t) b.maximum;
-            EXPECT_EQ (sentBy ([&] { click (*controls.increment); }), Messages {fxMessage (unit, b.byte, b.maximum)});
+            fxByte (unit, b.byte) = (uint8_t)b.maximum;
+            EXPECT_EQ (sentBy ([&] { click (*controls.increment); }), Messages{fxMessage (unit, b.byte, b.maximum)});
             EXPECT_EQ (fxByte (unit, b.byte), b.maximum);
-            EXPECT_EQ (sentBy ([&] { click (*controls.decrement); }), Messages {fxMessage (unit, b.byte, b.maximum - 1)});
+            EXPECT_EQ (sentBy ([&] { click (*controls.decrement); }),
+                       Messages{fxMessage (unit, b.byte, b.maximum - 1)});
             ++pairs;
         }
 
@@ -124,7 +191,7 @@ TEST_F (EffectsEditing, RatesStepAlongTheTempoDivisionsOnlyWhileSynced)
             const auto controls = row (c.panel, c.caption);
             const auto messages = sentBy ([&] { click (c.direction < 0 ? *controls.decrement : *controls.increment); });
             EXPECT_EQ (fxByte (unit, c.byte), c.expected);
-            EXPECT_EQ (messages, Messages {fxMessage (unit, c.byte, c.expected)});
+            EXPECT_EQ (messages, Messages{fxMessage (unit, c.byte, c.expected)});
         }
 }
 
@@ -139,8 +206,8 @@ TEST_F (EffectsEditing, SyncSwitchesRedrawTheRateAndKeepItsByte)
         const char* synced;
     };
     const Case cases[] = {
-        {tremolo, "LFO Speed", 8, 11, "5.7", "1/8"}, {chorus, "LFO Speed", 8, 11, "5.7", "1/8"},
-        {flanger, "LFO Speed", 8, 12, "5.7", "1/8"}, {phaser, "LFO Speed", 8, 12, "5.7", "1/8"},
+        {tremolo, "LFO Speed", 8, 11, "5.7", "1/8"},  {chorus, "LFO Speed", 8, 11, "5.7", "1/8"},
+        {flanger, "LFO Speed", 8, 12, "5.7", "1/8"},  {phaser, "LFO Speed", 8, 12, "5.7", "1/8"},
         {ringMod, "LFO Speed", 10, 13, "5.7", "1/8"}, {delay, "Time", 7, 10, "366 ms  82", "1/8  120"},
     };
     for (const auto& c : cases)
@@ -151,7 +218,7 @@ TEST_F (EffectsEditing, SyncSwitchesRedrawTheRateAndKeepItsByte)
         const auto sync = row (c.panel, "Sync").button;
         const auto rate = row (c.panel, c.rate).label;
         EXPECT_EQ (rate->getText(), c.free);
-        EXPECT_EQ (sentBy ([&] { toggle (*sync, true); }), Messages {fxMessage (1, c.syncByte, 1)});
+        EXPECT_EQ (sentBy ([&] { toggle (*sync, true); }), Messages{fxMessage (1, c.syncByte, 1)});
         EXPECT_EQ (rate->getText(), c.synced);
         EXPECT_EQ (fxByte (1, c.rateByte), 72);
         toggle (*sync, false);
@@ -160,7 +227,7 @@ TEST_F (EffectsEditing, SyncSwitchesRedrawTheRateAndKeepItsByte)
 
     // The Rotary brake stores and sends its state; the Wah Sync redraws its fourth row.
     show (0, rotary);
-    EXPECT_EQ (sentBy ([&] { toggle (*row (rotary, "Brake").button, true); }), Messages {fxMessage (0, 7, 1)});
+    EXPECT_EQ (sentBy ([&] { toggle (*row (rotary, "Brake").button, true); }), Messages{fxMessage (0, 7, 1)});
     show (0, wah, {{6, 1}, {11, 72}});
     toggle (*row (wah, "Sync").button, true);
     EXPECT_EQ (shown (wah, "LFO Speed"), "1/8");
@@ -222,7 +289,7 @@ TEST_F (EffectsEditing, TypedValues)
         const auto messages = sentBy ([&] { type (*row (c.panel, c.caption).label, c.text); });
         EXPECT_EQ (fxByte (1, c.byte), c.expected);
         EXPECT_EQ (shown (c.panel, c.caption), c.shows);
-        EXPECT_EQ (messages, Messages {fxMessage (1, c.byte, c.expected)}); // also when nothing was found
+        EXPECT_EQ (messages, Messages{fxMessage (1, c.byte, c.expected)}); // also when nothing was found
     }
 }
 
@@ -238,38 +305,97 @@ TEST_F (EffectsEditing, TheCasesThatSendTwoMessagesOrTouchTwoBytes)
         std::vector<std::pair<int, int>> expectBytes; // FX byte of the shown unit, value
     };
     const Case cases[] = {
-        {"Others module Comp from the type list: type 7, then module 3", 0, tremolo, {},
+        {"Others module Comp from the type list: type 7, then module 3",
+         0,
+         tremolo,
+         {},
          [] (auto& t) { t.choose (t.editor.effectTypeComboBox, 11); },
-         {fxMessage (0, 4, 7), fxMessage (0, 6, 3)}, {{4, 7}, {6, 3}}},
-        {"Delay from the type list: the type alone, the sixth byte kept", 1, peq5, {},
-         [] (auto& t) { t.choose (t.editor.effectTypeComboBox, 7); }, {fxMessage (1, 4, 6)}, {{4, 6}, {6, 1}}},
-        {"Ring Mod frequency + with Freq + LFO Speed moves the speed too", 0, ringMod, {{7, 2}, {8, 50}, {10, 0}},
+         {fxMessage (0, 4, 7), fxMessage (0, 6, 3)},
+         {{4, 7}, {6, 3}}},
+        {"Delay from the type list: the type alone, the sixth byte kept",
+         1,
+         peq5,
+         {},
+         [] (auto& t) { t.choose (t.editor.effectTypeComboBox, 7); },
+         {fxMessage (1, 4, 6)},
+         {{4, 6}, {6, 1}}},
+        {"Ring Mod frequency + with Freq + LFO Speed moves the speed too",
+         0,
+         ringMod,
+         {{7, 2}, {8, 50}, {10, 0}},
          [] (auto& t) { t.click (*t.row (ringMod, "Frequency").increment); },
-         {fxMessage (0, 8, 51), fxMessage (0, 10, 51)}, {{8, 51}, {10, 51}}},
-        {"Ring Mod frequency + with rate control Frequency moves it alone", 0, ringMod, {{7, 0}, {8, 50}, {10, 0}},
-         [] (auto& t) { t.click (*t.row (ringMod, "Frequency").increment); }, {fxMessage (0, 8, 51)},
+         {fxMessage (0, 8, 51), fxMessage (0, 10, 51)},
+         {{8, 51}, {10, 51}}},
+        {"Ring Mod frequency + with rate control Frequency moves it alone",
+         0,
+         ringMod,
+         {{7, 0}, {8, 50}, {10, 0}},
+         [] (auto& t) { t.click (*t.row (ringMod, "Frequency").increment); },
+         {fxMessage (0, 8, 51)},
          {{8, 51}, {10, 0}}},
-        {"Ring Mod LFO speed - synced with Freq + LFO Speed", 1, ringMod, {{7, 2}, {8, 0}, {10, 50}, {13, 1}},
+        {"Ring Mod LFO speed - synced with Freq + LFO Speed",
+         1,
+         ringMod,
+         {{7, 2}, {8, 0}, {10, 50}, {13, 1}},
          [] (auto& t) { t.click (*t.row (ringMod, "LFO Speed").decrement); },
-         {fxMessage (1, 10, 40), fxMessage (1, 8, 40)}, {{8, 40}, {10, 40}}},
-        {"A typed Ring Mod frequency moves its own byte only", 0, ringMod, {{7, 2}, {8, 0}, {10, 0}},
-         [] (auto& t) { t.type (*t.row (ringMod, "Frequency").label, "5"); }, {fxMessage (0, 8, 64)},
+         {fxMessage (1, 10, 40), fxMessage (1, 8, 40)},
+         {{8, 40}, {10, 40}}},
+        {"A typed Ring Mod frequency moves its own byte only",
+         0,
+         ringMod,
+         {{7, 2}, {8, 0}, {10, 0}},
+         [] (auto& t) { t.type (*t.row (ringMod, "Frequency").label, "5"); },
+         {fxMessage (0, 8, 64)},
          {{8, 64}, {10, 0}}},
-        {"The rate control list stores and sends", 0, ringMod, {{7, 0}},
-         [] (auto& t) { t.choose (*t.row (ringMod, "Rate Control").comboBox, 3); }, {fxMessage (0, 7, 2)}, {{7, 2}}},
-        {"Serial while FX2 is shown: both units, FX2's message only", 1, chorus, {},
-         [] (auto& t) { t.choose (t.editor.fxConfigComboBox, 2); }, {fxMessage (1, 1, 1)}, {{1, 1}}},
-        {"FX out routing stores the item plus one", 1, chorus, {},
-         [] (auto& t) { t.choose (t.editor.fxOutRoutingComboBox, 4); }, {fxMessage (1, 2, 4)}, {{2, 4}}},
-        {"A preset: the short form", 0, geq5, {},
+        {"The rate control list stores and sends",
+         0,
+         ringMod,
+         {{7, 0}},
+         [] (auto& t) { t.choose (*t.row (ringMod, "Rate Control").comboBox, 3); },
+         {fxMessage (0, 7, 2)},
+         {{7, 2}}},
+        {"Serial while FX2 is shown: both units, FX2's message only",
+         1,
+         chorus,
+         {},
+         [] (auto& t) { t.choose (t.editor.fxConfigComboBox, 2); },
+         {fxMessage (1, 1, 1)},
+         {{1, 1}}},
+        {"FX out routing stores the item plus one",
+         1,
+         chorus,
+         {},
+         [] (auto& t) { t.choose (t.editor.fxOutRoutingComboBox, 4); },
+         {fxMessage (1, 2, 4)},
+         {{2, 4}}},
+        {"A preset: the short form",
+         0,
+         geq5,
+         {},
          [] (auto& t) { t.choose (t.editor.effectPresetComboBoxes[presetComboOf (geq5)], 3); },
-         {fxMessage (0, 5, 2)}, {{5, 2}}},
-        {"The Wah type list", 0, wah, {{6, 1}},
-         [] (auto& t) { t.choose (*t.row (wah, "Wah Type").comboBox, 3); }, {fxMessage (0, 6, 2)}, {{6, 2}}},
-        {"The reverb send of the shown unit, at its top", 1, amp, {{3, 127}},
-         [] (auto& t) { t.click (t.editor.fxReverbSendButtons[1]); }, {fxMessage (1, 3, 127)}, {{3, 127}}},
-        {"A list left without a choice changes nothing", 0, chorus, {{6, 2}},
-         [] (auto& t) { t.choose (*t.row (chorus, "Chorus Type").comboBox, 0); }, {}, {{6, 2}}},
+         {fxMessage (0, 5, 2)},
+         {{5, 2}}},
+        {"The Wah type list",
+         0,
+         wah,
+         {{6, 1}},
+         [] (auto& t) { t.choose (*t.row (wah, "Wah Type").comboBox, 3); },
+         {fxMessage (0, 6, 2)},
+         {{6, 2}}},
+        {"The reverb send of the shown unit, at its top",
+         1,
+         amp,
+         {{3, 127}},
+         [] (auto& t) { t.click (t.editor.fxReverbSendButtons[1]); },
+         {fxMessage (1, 3, 127)},
+         {{3, 127}}},
+        {"A list left without a choice changes nothing",
+         0,
+         chorus,
+         {{6, 2}},
+         [] (auto& t) { t.choose (*t.row (chorus, "Chorus Type").comboBox, 0); },
+         {},
+         {{6, 2}}},
     };
     for (const auto& c : cases)
     {
@@ -283,7 +409,7 @@ TEST_F (EffectsEditing, TheCasesThatSendTwoMessagesOrTouchTwoBytes)
     // The redraws that go with them.
     show (1, chorus);
     choose (editor.fxConfigComboBox, 2);
-    EXPECT_EQ (fxByte (0, 1), 1); // the other unit too
+    EXPECT_EQ (fxByte (0, 1), 1);                          // the other unit too
     EXPECT_TRUE (editor.fxOutRoutingComboBox.isEnabled()); // only FX1 shown in Serial disables them
     show (0, tremolo);
     choose (editor.effectTypeComboBox, 11);
@@ -302,12 +428,12 @@ TEST_F (EffectsEditing, TheHeaderSwitchActsOnTheShownUnitAndEachLampOnItsOwn)
     show (1, chorus);
     fxByte (0, 0) = 0;
     fxByte (1, 0) = 0;
-    EXPECT_EQ (sentBy ([&] { toggle (editor.sectionEnableButtons[6], true); }), Messages {fxMessage (1, 0, 1)});
+    EXPECT_EQ (sentBy ([&] { toggle (editor.sectionEnableButtons[6], true); }), Messages{fxMessage (1, 0, 1)});
     EXPECT_EQ (fxByte (1, 0), 1);
     EXPECT_TRUE (editor.sectionLeds[ProgramLayout::fx1Lamp + 1].getToggleState());
 
     EXPECT_EQ (sentBy ([&] { toggle (editor.sectionLeds[ProgramLayout::fx1Lamp], true); }),
-               Messages {fxMessage (0, 0, 1)});
+               Messages{fxMessage (0, 0, 1)});
     EXPECT_EQ (fxByte (0, 0), 1);
     EXPECT_TRUE (editor.sectionEnableButtons[6].getToggleState()); // FX2's switch, unchanged by FX1's lamp
 }
@@ -356,7 +482,7 @@ TEST_F (EffectsEditing, AReceivedChangeOfTheHiddenUnitChangesNothing)
         const int command = hidden == 0 ? 0x0B : 0x0C;
         for (int byte : {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 14})
         {
-            fxByte (hidden, byte) = (uint8_t) (fxByte (hidden, byte) + 1);
+            fxByte (hidden, byte) = (uint8_t)(fxByte (hidden, byte) + 1);
             editor.applyEffectParameterChange (command << 8 | byte);
         }
         EXPECT_EQ (screenOf (editor), before) << "FX" << hidden + 1;
@@ -398,8 +524,9 @@ TEST_F (EffectsEditing, AReceivedChangeOfTheShownUnitRedrawsItsControl)
     {
         SCOPED_TRACE (c.name);
         show (c.unit, c.panel, c.bytes);
-        fxByte (c.unit, c.byte) = (uint8_t) c.value;
-        const auto messages = sentBy ([&] { editor.applyEffectParameterChange ((c.unit == 0 ? 0x0B : 0x0C) << 8 | c.byte); });
+        fxByte (c.unit, c.byte) = (uint8_t)c.value;
+        const auto messages =
+            sentBy ([&] { editor.applyEffectParameterChange ((c.unit == 0 ? 0x0B : 0x0C) << 8 | c.byte); });
         EXPECT_EQ (shown (c.panel, c.caption), c.shows);
         EXPECT_TRUE (messages.empty()); // nothing goes back
     }

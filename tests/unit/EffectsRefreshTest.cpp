@@ -55,9 +55,9 @@ TEST_F (EffectsRefresh, EachPanelShowsItsBytesInTheirForms)
         {wah, "Top", {{8, 127}}, "10.0"},
         {wah, "Filter Type", {{10, 2}}, "HP"},
         {wah, "Filter Type", {{10, 3}}, ""},
-        {wah, "LFO Speed", {{6, 0}, {11, 100}}, "100"},         // Control: a number
-        {wah, "LFO Speed", {{6, 1}, {11, 72}, {12, 1}}, "1/8"}, // Auto, synced: a tempo division
-        {wah, "LFO Speed", {{6, 1}, {11, 127}}, "10.0"},        // Auto: a rate
+        {wah, "LFO Speed", {{6, 0}, {11, 100}}, "100"},           // Control: a number
+        {wah, "LFO Speed", {{6, 1}, {11, 72}, {12, 1}}, "1/8"},   // Auto, synced: a tempo division
+        {wah, "LFO Speed", {{6, 1}, {11, 127}}, "10.0"},          // Auto: a rate
         {wah, "LFO Speed", {{6, 2}, {11, 127}, {12, 1}}, "10.0"}, // Touch: a sensitivity, sync or not
         {amp, "Amp Type", {{6, 12}}, "Sub Bass"},
         {amp, "Drive", {{7, 127}}, "10.0"},
@@ -163,11 +163,11 @@ TEST_F (EffectsRefresh, TheUnitWideControlsAndTheSerialConfiguration)
         SCOPED_TRACE (c.name);
         for (auto& fx : editor.data.editProgram.fx)
         {
-            fx.bytes[kestova::FxData::config] = (uint8_t) c.fx1Config;
+            fx.bytes[kestova::FxData::config] = (uint8_t)c.fx1Config;
         }
         editor.data.editProgram.fx[0].bytes[kestova::FxData::unitOn] = 1;
         show (c.shownUnit, chorus, {{2, 3}, {3, 77}, {1, c.fx1Config}, {0, c.shownUnit == 0 ? 1 : 0}});
-        editor.data.editProgram.fx[0].bytes[kestova::FxData::config] = (uint8_t) c.fx1Config;
+        editor.data.editProgram.fx[0].bytes[kestova::FxData::config] = (uint8_t)c.fx1Config;
         editor.refreshEffectsPage();
 
         EXPECT_EQ (editor.fxOutRoutingComboBox.getText(), c.routing);
@@ -223,24 +223,24 @@ TEST_F (EffectsRefresh, APresetShowsTheShortFormAndCustomEveryRow)
             if (panelRows[i].panel != c.panel)
                 continue;
             const auto controls = editor.effectRowControlsOf (i);
-            juce::Component* control = controls.button != nullptr     ? (juce::Component*) controls.button
-                                       : controls.label != nullptr    ? (juce::Component*) controls.label
-                                                                      : (juce::Component*) controls.comboBox;
+            juce::Component* control = controls.button != nullptr  ? (juce::Component*)controls.button
+                                       : controls.label != nullptr ? (juce::Component*)controls.label
+                                                                   : (juce::Component*)controls.comboBox;
             visibleRows += control->isVisible() ? 1u : 0u;
         }
         EXPECT_EQ (visibleRows, c.shortRows.size());
         for (auto* caption : c.shortRows)
         {
             const auto controls = row (c.panel, caption);
-            juce::Component* control = controls.button != nullptr ? (juce::Component*) controls.button
-                                                                   : (juce::Component*) controls.label;
+            juce::Component* control =
+                controls.button != nullptr ? (juce::Component*)controls.button : (juce::Component*)controls.label;
             EXPECT_TRUE (control->isVisible()) << caption;
             EXPECT_LT (control->getBottom(), shortHeight) << caption;
         }
 
         const auto hidden = row (c.panel, c.hiddenRow);
-        EXPECT_FALSE ((hidden.label != nullptr ? (juce::Component*) hidden.label : (juce::Component*) hidden.comboBox)
-                          ->isVisible())
+        EXPECT_FALSE (
+            (hidden.label != nullptr ? (juce::Component*)hidden.label : (juce::Component*)hidden.comboBox)->isVisible())
             << c.hiddenRow;
 
         // Custom: every row again, at its place.
@@ -294,7 +294,7 @@ TEST_F (EffectsRefresh, TheWahAndRingModRulesAndTheTremoloCover)
     {
         show (0, wah, {{6, c.wahType}});
         EXPECT_EQ (row (wah, "Sync").button->isVisible(), c.syncVisible) << c.wahType;
-        EXPECT_EQ (editor.wahSyncCover.isVisible(), ! c.syncVisible) << c.wahType;
+        EXPECT_EQ (editor.wahSyncCover.isVisible(), !c.syncVisible) << c.wahType;
         EXPECT_EQ (editor.wahCaptionCover.getPosition(), juce::Point<int> (430, 390));
     }
     show (0, wah, {{6, 2}}, 1);
@@ -333,23 +333,22 @@ TEST_F (EffectsRefresh, TypesAndModulesSelectTheirPanelAndListItem)
         const char* item;
     };
     const Case cases[] = {
-        {0, 0, tremolo, "Tremolo"}, {5, 3, amp, "Amp"},         {6, 0, delay, "Delay"},
-        {7, 0, peq3, "PEQ3"},       {7, 5, ringMod, "Ring Mod"}, {7, 6, -1, ""},
-        {8, 0, -1, ""},             {255, 0, -1, ""},
+        {0, 0, tremolo, "Tremolo"},  {5, 3, amp, "Amp"}, {6, 0, delay, "Delay"}, {7, 0, peq3, "PEQ3"},
+        {7, 5, ringMod, "Ring Mod"}, {7, 6, -1, ""},     {8, 0, -1, ""},         {255, 0, -1, ""},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE (juce::String (c.type) + "/" + juce::String (c.module));
         show (1, chorus);
         auto& fx = editor.data.editProgram.fx[1];
-        fx.bytes[kestova::FxData::effectType] = (uint8_t) c.type;
-        fx.bytes[kestova::FxData::firstTypeParameter] = (uint8_t) c.module;
+        fx.bytes[kestova::FxData::effectType] = (uint8_t)c.type;
+        fx.bytes[kestova::FxData::firstTypeParameter] = (uint8_t)c.module;
         editor.refreshEffectsPage();
         EXPECT_EQ (editor.currentEffectPanel, c.panel);
         EXPECT_EQ (editor.effectTypeComboBox.getText(), c.item);
         // A type without a panel shows none, so nothing on screen shows the unit's bytes as another effect's.
         EXPECT_EQ (editor.effectsViewport.getViewedComponent(),
-                   c.panel >= 0 ? &editor.effectPanels[(std::size_t) c.panel] : nullptr);
+                   c.panel >= 0 ? &editor.effectPanels[(std::size_t)c.panel] : nullptr);
     }
 
     // currentFx is 0 or 1 whatever byte 356 holds.

@@ -26,20 +26,21 @@ struct EffectsFixture : ::testing::Test
         auto& fx = editor.data.editProgram.fx[unit];
         fx = {};
         fx.bytes[kestova::FxData::outRouting] = 1;
-        fx.bytes[kestova::FxData::effectType] = (uint8_t) juce::jmin (panel, EffectsLayout::othersType);
+        fx.bytes[kestova::FxData::effectType] = (uint8_t)juce::jmin (panel, EffectsLayout::othersType);
         fx.bytes[kestova::FxData::firstTypeParameter] =
-            (uint8_t) (panel >= EffectsLayout::othersType ? panel - EffectsLayout::othersType : 0);
-        fx.bytes[kestova::FxData::preset] = (uint8_t) preset;
+            (uint8_t)(panel >= EffectsLayout::othersType ? panel - EffectsLayout::othersType : 0);
+        fx.bytes[kestova::FxData::preset] = (uint8_t)preset;
         for (const auto& [byte, value] : bytes)
-            fx.bytes[byte] = (uint8_t) value;
-        editor.data.editProgram.set (kestova::ProgramData::pageSelections, (uint8_t) unit);
+            fx.bytes[byte] = (uint8_t)value;
+        editor.data.editProgram.set (kestova::ProgramData::pageSelections, (uint8_t)unit);
         editor.refreshEffectsUnit();
     }
 
     std::size_t rowIndex (int panel, const char* caption)
     {
         for (std::size_t i = 0; i < EffectsLayout::numRows; ++i)
-            if (EffectsLayout::panelRows[i].panel == panel && std::strcmp (EffectsLayout::panelRows[i].caption, caption) == 0)
+            if (EffectsLayout::panelRows[i].panel == panel
+                && std::strcmp (EffectsLayout::panelRows[i].caption, caption) == 0)
                 return i;
         for (std::size_t k = 0; k < std::size (EffectsLayout::sharedRows); ++k)
             if (std::strcmp (EffectsLayout::sharedRows[k].caption, caption) == 0)

@@ -19,7 +19,7 @@ constexpr int ringModLinked = 2; // rate control "Freq + LFO Speed"
 
 int fxCommandOf (int unit)
 {
-    return (int) (unit == 1 ? kestova::SysExCommand::fx2Value : kestova::SysExCommand::fx1Value);
+    return (int)(unit == 1 ? kestova::SysExCommand::fx2Value : kestova::SysExCommand::fx1Value);
 }
 } // namespace
 
@@ -35,15 +35,22 @@ void MainComponent::applyEffectParameterChange (int value)
 
     switch (byte)
     {
-        case Fx::unitOn: refreshFxEnabled (unit); return;
-        case Fx::config:
-            refreshFxConfig();
-            refreshFxOutRouting();
-            refreshFxReverbSend();
-            return;
-        case Fx::outRouting: refreshFxOutRouting(); return;
-        case Fx::reverbSend: refreshFxReverbSend(); return;
-        default: break;
+    case Fx::unitOn:
+        refreshFxEnabled (unit);
+        return;
+    case Fx::config:
+        refreshFxConfig();
+        refreshFxOutRouting();
+        refreshFxReverbSend();
+        return;
+    case Fx::outRouting:
+        refreshFxOutRouting();
+        return;
+    case Fx::reverbSend:
+        refreshFxReverbSend();
+        return;
+    default:
+        break;
     }
 
     // A new type, module or preset changes the panel or its form: the whole page follows at once. A panel
@@ -85,15 +92,15 @@ void MainComponent::stepEffectRow (std::size_t rowIndex, int direction)
 
     auto& fx = shownFx();
     auto& target = fx.bytes[row->byte];
-    const int8_t delta = (int8_t) (direction < 0 ? -1 : 1);
+    const int8_t delta = (int8_t)(direction < 0 ? -1 : 1);
 
     // Rates step along the tempo divisions while synced; the Wah's fourth row is a rate only for Auto.
     const bool synced = row->syncByte >= 0 && fx.get (row->syncByte) != 0
                         && (row->form != Form::wahSpeed || fx.get (Fx::firstTypeParameter) == 1);
     if (synced)
-        kestova::stepByteCoarse (target, (int8_t) (8 * delta));
+        kestova::stepByteCoarse (target, (int8_t)(8 * delta));
     else
-        kestova::stepByte (target, delta, (uint8_t) row->minimum, (uint8_t) row->maximum);
+        kestova::stepByte (target, delta, (uint8_t)row->minimum, (uint8_t)row->maximum);
 
     if (rowIndex >= EffectsLayout::numRows)
     {
@@ -136,7 +143,7 @@ void MainComponent::typeEffectRow (std::size_t rowIndex, const juce::String& tex
     // move only their own byte (the Ring Mod link belongs to the pairs).
     const int value = kestova::typedEffectByte (row->form, text, row->minimum, row->maximum, effectContextOf (*row));
     if (value >= 0)
-        shownFx().bytes[row->byte] = (uint8_t) value;
+        shownFx().bytes[row->byte] = (uint8_t)value;
 
     if (rowIndex >= EffectsLayout::numRows)
         refreshEffectRow (rowIndex);
@@ -152,7 +159,7 @@ void MainComponent::chooseEffectRow (std::size_t rowIndex, const juce::ComboBox&
     if (row == nullptr || id <= 0 || (rowIndex < EffectsLayout::numRows && row->panel != currentEffectPanel))
         return; // no selection: nothing changes and nothing is sent
 
-    const auto v = (uint8_t) juce::jlimit (0, 127, id - 1);
+    const auto v = (uint8_t)juce::jlimit (0, 127, id - 1);
     auto& program = data.editProgram;
 
     if (row->byte == Fx::config && rowIndex >= EffectsLayout::numRows)
@@ -169,7 +176,7 @@ void MainComponent::chooseEffectRow (std::size_t rowIndex, const juce::ComboBox&
 
     if (row->byte == Fx::outRouting && rowIndex >= EffectsLayout::numRows)
     {
-        shownFx().bytes[Fx::outRouting] = (uint8_t) (v + 1); // routings count from 1
+        shownFx().bytes[Fx::outRouting] = (uint8_t)(v + 1); // routings count from 1
         refreshFxOutRouting();
         sendEffectByte (Fx::outRouting);
         return;
@@ -191,14 +198,14 @@ void MainComponent::chooseEffectType (const juce::ComboBox& comboBox)
     // The list holds the seven types, then the modules of "Others".
     if (v < EffectsLayout::othersType)
     {
-        fx.bytes[Fx::effectType] = (uint8_t) v;
+        fx.bytes[Fx::effectType] = (uint8_t)v;
         refreshEffectsPage();
         sendEffectByte (Fx::effectType);
         return;
     }
 
-    fx.bytes[Fx::firstTypeParameter] = (uint8_t) juce::jlimit (0, 127, v - EffectsLayout::othersType);
-    fx.bytes[Fx::effectType] = (uint8_t) EffectsLayout::othersType;
+    fx.bytes[Fx::firstTypeParameter] = (uint8_t)juce::jlimit (0, 127, v - EffectsLayout::othersType);
+    fx.bytes[Fx::effectType] = (uint8_t)EffectsLayout::othersType;
     refreshEffectsPage();
     sendEffectByte (Fx::effectType);
     sendEffectByte (Fx::firstTypeParameter);
@@ -209,7 +216,7 @@ void MainComponent::chooseEffectPreset (const juce::ComboBox& comboBox)
     const int id = comboBox.getSelectedId();
     if (id <= 0)
         return;
-    shownFx().bytes[Fx::preset] = (uint8_t) juce::jlimit (0, 127, id - 1);
+    shownFx().bytes[Fx::preset] = (uint8_t)juce::jlimit (0, 127, id - 1);
     showEffectPanel (currentEffectPanel);
     sendEffectByte (Fx::preset);
 }
@@ -245,11 +252,9 @@ void MainComponent::registerEffectsEditing()
         comboBoxActions[&presets] = [this] (juce::ComboBox& c) { chooseEffectPreset (c); };
 
     // The header switch acts on the shown unit, each lamp on its own unit.
-    buttonActions[&sectionEnableButtons[effectsEnableButton]] = [this] (juce::Button& b) {
-        toggleFx (currentFx == 1 ? 1 : 0, b.getToggleState());
-    };
+    buttonActions[&sectionEnableButtons[effectsEnableButton]] = [this] (juce::Button& b)
+    { toggleFx (currentFx == 1 ? 1 : 0, b.getToggleState()); };
     for (int unit = 0; unit < 2; ++unit)
-        buttonActions[&sectionLeds[ProgramLayout::fx1Lamp + unit]] = [this, unit] (juce::Button& b) {
-            toggleFx (unit, b.getToggleState());
-        };
+        buttonActions[&sectionLeds[ProgramLayout::fx1Lamp + unit]] = [this, unit] (juce::Button& b)
+        { toggleFx (unit, b.getToggleState()); };
 }

@@ -50,11 +50,17 @@ void MainComponent::refreshEffectRow (std::size_t rowIndex)
 {
     if (rowIndex >= EffectsLayout::numRows)
     {
-        switch ((int) (rowIndex - EffectsLayout::numRows))
+        switch ((int)(rowIndex - EffectsLayout::numRows))
         {
-            case sharedOutRoutingRow: refreshFxOutRouting(); break;
-            case sharedConfigRow: refreshFxConfig(); break;
-            default: refreshFxReverbSend(); break;
+        case sharedOutRoutingRow:
+            refreshFxOutRouting();
+            break;
+        case sharedConfigRow:
+            refreshFxConfig();
+            break;
+        default:
+            refreshFxReverbSend();
+            break;
         }
         return;
     }
@@ -67,42 +73,42 @@ void MainComponent::refreshEffectRow (std::size_t rowIndex)
     const int byte = shownFx().get (row.byte);
     switch (row.form)
     {
-        case Form::toggle:
-            if (controls.button != nullptr)
-                controls.button->setToggleState (byte != 0, quiet);
-            return;
-        case Form::comboItem:
-            if (controls.comboBox != nullptr)
-                selectComboBoxIndex (*controls.comboBox, byte);
-            return;
-        case Form::wahSpeed:
-            // Its text, caption and Sync follow the wah type (a type outside the list changes nothing).
-            if (controls.label != nullptr && shownFx().get (Fx::firstTypeParameter) <= 2)
-                setLabelText (*controls.label, kestova::effectValueText (row.form, byte, effectContextOf (row)));
-            return;
-        case Form::number:
-        case Form::zeroToTen:
-        case Form::plusMinusFive:
-        case Form::gain:
-        case Form::rate:
-        case Form::waveform:
-        case Form::degrees:
-        case Form::preDelay:
-        case Form::frequency:
-        case Form::quality:
-        case Form::shortTime:
-        case Form::longTime:
-        case Form::threshold:
-        case Form::slowRpm:
-        case Form::fastRpm:
-        case Form::slowFast:
-        case Form::filterMode:
-        case Form::ratio:
-        case Form::sineSquare:
-        case Form::delayTime:
-            if (controls.label != nullptr)
-                setLabelText (*controls.label, kestova::effectValueText (row.form, byte, effectContextOf (row)));
-            return;
+    case Form::toggle:
+        if (controls.button != nullptr)
+            controls.button->setToggleState (byte != 0, quiet);
+        return;
+    case Form::comboItem:
+        if (controls.comboBox != nullptr)
+            selectComboBoxIndex (*controls.comboBox, byte);
+        return;
+    case Form::wahSpeed:
+        // Its text, caption and Sync follow the wah type (a type outside the list changes nothing).
+        if (controls.label != nullptr && shownFx().get (Fx::firstTypeParameter) <= 2)
+            setLabelText (*controls.label, kestova::effectValueText (row.form, byte, effectContextOf (row)));
+        return;
+    case Form::number:
+    case Form::zeroToTen:
+    case Form::plusMinusFive:
+    case Form::gain:
+    case Form::rate:
+    case Form::waveform:
+    case Form::degrees:
+    case Form::preDelay:
+    case Form::frequency:
+    case Form::quality:
+    case Form::shortTime:
+    case Form::longTime:
+    case Form::threshold:
+    case Form::slowRpm:
+    case Form::fastRpm:
+    case Form::slowFast:
+    case Form::filterMode:
+    case Form::ratio:
+    case Form::sineSquare:
+    case Form::delayTime:
+        if (controls.label != nullptr)
+            setLabelText (*controls.label, kestova::effectValueText (row.form, byte, effectContextOf (row)));
+        return;
     }
 }
 
@@ -119,19 +125,20 @@ void MainComponent::refreshEffectByte (int byte)
     const bool typeByte = byte == Fx::firstTypeParameter;
     switch (currentEffectPanel)
     {
-        case EffectsLayout::tremolo:
-            if (typeByte)
-                refreshTremoloCover();
-            break;
-        case EffectsLayout::wah:
-            if (typeByte || byte == 11 || byte == 12)
-                refreshWahTypeControls();
-            break;
-        case EffectsLayout::ringMod:
-            if (byte == 7)
-                refreshRingModRateControl();
-            break;
-        default: break;
+    case EffectsLayout::tremolo:
+        if (typeByte)
+            refreshTremoloCover();
+        break;
+    case EffectsLayout::wah:
+        if (typeByte || byte == 11 || byte == 12)
+            refreshWahTypeControls();
+        break;
+    case EffectsLayout::ringMod:
+        if (byte == 7)
+            refreshRingModRateControl();
+        break;
+    default:
+        break;
     }
 }
 
@@ -171,7 +178,7 @@ void MainComponent::refreshFxOutRouting()
 void MainComponent::refreshFxReverbSend()
 {
     const bool off = fx1FeedsFx2 (data.editProgram, currentFx);
-    setAllEnabled ({&fxReverbSendLabel, &fxReverbSendButtons[0], &fxReverbSendButtons[1]}, ! off);
+    setAllEnabled ({&fxReverbSendLabel, &fxReverbSendButtons[0], &fxReverbSendButtons[1]}, !off);
     setLabelText (fxReverbSendLabel, off ? juce::String ("----") : juce::String (shownFx().get (Fx::reverbSend)));
 }
 
@@ -208,9 +215,9 @@ void MainComponent::refreshEffectsPage()
 
 void MainComponent::moveSharedEffectControls (juce::Component& panel)
 {
-    for (juce::Component* c : {(juce::Component*) &fxReverbSendLabel, (juce::Component*) &fxReverbSendButtons[0],
-                               (juce::Component*) &fxReverbSendButtons[1], (juce::Component*) &fxOutRoutingComboBox,
-                               (juce::Component*) &fxConfigComboBox})
+    for (juce::Component* c : {(juce::Component*)&fxReverbSendLabel, (juce::Component*)&fxReverbSendButtons[0],
+                               (juce::Component*)&fxReverbSendButtons[1], (juce::Component*)&fxOutRoutingComboBox,
+                               (juce::Component*)&fxConfigComboBox})
     {
         c->setVisible (true);
         panel.addChildComponent (c, -1);
@@ -248,7 +255,7 @@ void MainComponent::showEffectPanel (int panel)
         const auto controls = effectRowControlsOf (i);
         const std::initializer_list<juce::Component*> all = {controls.button, controls.label, controls.comboBox,
                                                              controls.decrement, controls.increment};
-        if (! shortForm)
+        if (!shortForm)
         {
             setAllVisible (all, true);
             continue;
@@ -283,11 +290,20 @@ void MainComponent::showEffectPanel (int panel)
     // 4. The panels' own rules.
     switch (panel)
     {
-        case EffectsLayout::tremolo: refreshTremoloCover(); break;
-        case EffectsLayout::wah: refreshWahTypeControls(); break;
-        case EffectsLayout::delay: refreshDelayTime(); break;
-        case EffectsLayout::ringMod: refreshRingModRateControl(); break;
-        default: break;
+    case EffectsLayout::tremolo:
+        refreshTremoloCover();
+        break;
+    case EffectsLayout::wah:
+        refreshWahTypeControls();
+        break;
+    case EffectsLayout::delay:
+        refreshDelayTime();
+        break;
+    case EffectsLayout::ringMod:
+        refreshRingModRateControl();
+        break;
+    default:
+        break;
     }
 }
 
@@ -317,7 +333,7 @@ void MainComponent::refreshTremoloCover()
 void MainComponent::refreshDelayTime()
 {
     if (currentEffectPanel == EffectsLayout::delay)
-        refreshEffectRow ((std::size_t) EffectsLayout::rowOf (EffectsLayout::delay, 7));
+        refreshEffectRow ((std::size_t)EffectsLayout::rowOf (EffectsLayout::delay, 7));
 }
 
 void MainComponent::refreshWahTypeControls()
@@ -332,19 +348,19 @@ void MainComponent::refreshWahTypeControls()
     const bool shortForm = shownFx().get (Fx::preset) != 0;
     const auto place = shortForm ? EffectsLayout::wahCaptionShortPlace : EffectsLayout::wahCaptionFullPlace;
     wahCaptionCover.setTopLeftPosition (place.x, place.y);
-    pictureBinder.assignPicture (wahCaptionCover, EffectsLayout::wahCaptionPictures[wahType],
-                                 juce::RectanglePlacement (juce::RectanglePlacement::doNotResize
-                                                           | juce::RectanglePlacement::yTop));
+    pictureBinder.assignPicture (
+        wahCaptionCover, EffectsLayout::wahCaptionPictures[wahType],
+        juce::RectanglePlacement (juce::RectanglePlacement::doNotResize | juce::RectanglePlacement::yTop));
     wahCaptionCover.setVisible (true);
 
     // Only Auto runs on an LFO that can follow the tempo.
     const bool auto_ = wahType == 1;
-    const auto syncControls = effectRowControlsOf ((std::size_t) EffectsLayout::rowOf (EffectsLayout::wah, 12));
+    const auto syncControls = effectRowControlsOf ((std::size_t)EffectsLayout::rowOf (EffectsLayout::wah, 12));
     if (syncControls.button != nullptr)
         syncControls.button->setVisible (auto_);
-    wahSyncCover.setVisible (! auto_);
+    wahSyncCover.setVisible (!auto_);
 
-    refreshEffectRow ((std::size_t) EffectsLayout::rowOf (EffectsLayout::wah, 11));
+    refreshEffectRow ((std::size_t)EffectsLayout::rowOf (EffectsLayout::wah, 11));
 }
 
 void MainComponent::refreshRingModRateControl()
@@ -355,25 +371,37 @@ void MainComponent::refreshRingModRateControl()
     const auto& fx = shownFx();
     const int rateControl = fx.get (7);
     if (rateControl <= 2)
-        pictureBinder.assignPicture (ringModCaptionCover, EffectsLayout::ringModCaptionPictures[rateControl],
-                                     juce::RectanglePlacement (juce::RectanglePlacement::doNotResize
-                                                               | juce::RectanglePlacement::yTop));
-    refreshEffectRow ((std::size_t) EffectsLayout::rowOf (EffectsLayout::ringMod, 7));
+        pictureBinder.assignPicture (
+            ringModCaptionCover, EffectsLayout::ringModCaptionPictures[rateControl],
+            juce::RectanglePlacement (juce::RectanglePlacement::doNotResize | juce::RectanglePlacement::yTop));
+    refreshEffectRow ((std::size_t)EffectsLayout::rowOf (EffectsLayout::ringMod, 7));
 
     // The short form shows the value the rate control moves: the frequency, or the LFO speed.
     const bool shortForm = fx.get (Fx::preset) != 0;
     ringModCaptionCover.setVisible (shortForm);
-    const auto frequency = effectRowControlsOf ((std::size_t) EffectsLayout::rowOf (EffectsLayout::ringMod, 8));
-    const auto speed = effectRowControlsOf ((std::size_t) EffectsLayout::rowOf (EffectsLayout::ringMod, 10));
-    setAllVisible ({frequency.label, frequency.decrement, frequency.increment}, ! shortForm || rateControl == 0);
-    setAllVisible ({speed.label, speed.decrement, speed.increment}, ! shortForm || rateControl >= 1);
+    const auto frequency = effectRowControlsOf ((std::size_t)EffectsLayout::rowOf (EffectsLayout::ringMod, 8));
+    const auto speed = effectRowControlsOf ((std::size_t)EffectsLayout::rowOf (EffectsLayout::ringMod, 10));
+    setAllVisible ({frequency.label, frequency.decrement, frequency.increment}, !shortForm || rateControl == 0);
+    setAllVisible ({speed.label, speed.decrement, speed.increment}, !shortForm || rateControl >= 1);
 }
 
-void MainComponent::refreshCompressorThreshold() { refreshEffectByte (currentEffectPanel == EffectsLayout::comp ? 7 : -1); }
+void MainComponent::refreshCompressorThreshold()
+{
+    refreshEffectByte (currentEffectPanel == EffectsLayout::comp ? 7 : -1);
+}
 void MainComponent::refreshCompressorRatio() { refreshEffectByte (currentEffectPanel == EffectsLayout::comp ? 8 : -1); }
-void MainComponent::refreshCompressorAttack() { refreshEffectByte (currentEffectPanel == EffectsLayout::comp ? 9 : -1); }
-void MainComponent::refreshCompressorRelease() { refreshEffectByte (currentEffectPanel == EffectsLayout::comp ? 10 : -1); }
-void MainComponent::refreshRingModLfoWave() { refreshEffectByte (currentEffectPanel == EffectsLayout::ringMod ? 11 : -1); }
+void MainComponent::refreshCompressorAttack()
+{
+    refreshEffectByte (currentEffectPanel == EffectsLayout::comp ? 9 : -1);
+}
+void MainComponent::refreshCompressorRelease()
+{
+    refreshEffectByte (currentEffectPanel == EffectsLayout::comp ? 10 : -1);
+}
+void MainComponent::refreshRingModLfoWave()
+{
+    refreshEffectByte (currentEffectPanel == EffectsLayout::ringMod ? 11 : -1);
+}
 
 //==============================================================================
 // REVERB values, one each

@@ -10,10 +10,9 @@ namespace
 using EffectsLayout::ControlClass;
 using EffectsLayout::Kind;
 
-template <typename Control, std::size_t N>
-Control* element (Control (&controls)[N], int index)
+template <typename Control, std::size_t N> Control* element (Control (&controls)[N], int index)
 {
-    return index >= 0 && index < (int) N ? &controls[index] : nullptr;
+    return index >= 0 && index < (int)N ? &controls[index] : nullptr;
 }
 } // namespace
 
@@ -36,13 +35,17 @@ MainComponent::EffectRowControls MainComponent::effectRowControlsOf (std::size_t
     {
         switch (rowIndex - EffectsLayout::numRows)
         {
-            case 0: controls.comboBox = &fxOutRoutingComboBox; break;
-            case 1: controls.comboBox = &fxConfigComboBox; break;
-            default:
-                controls.label = &fxReverbSendLabel;
-                controls.decrement = &fxReverbSendButtons[0];
-                controls.increment = &fxReverbSendButtons[1];
-                break;
+        case 0:
+            controls.comboBox = &fxOutRoutingComboBox;
+            break;
+        case 1:
+            controls.comboBox = &fxConfigComboBox;
+            break;
+        default:
+            controls.label = &fxReverbSendLabel;
+            controls.decrement = &fxReverbSendButtons[0];
+            controls.increment = &fxReverbSendButtons[1];
+            break;
         }
         return controls;
     }
@@ -51,13 +54,17 @@ MainComponent::EffectRowControls MainComponent::effectRowControlsOf (std::size_t
     const int slot = EffectsLayout::slotOf (rowIndex);
     switch (EffectsLayout::classOf (row.kind))
     {
-        case ControlClass::button: controls.button = element (effectSwitches, slot); break;
-        case ControlClass::comboBox: controls.comboBox = element (effectComboBoxes, slot); break;
-        case ControlClass::label:
-            controls.label = element (effectLabels, slot);
-            controls.decrement = element (effectStepButtons, 2 * slot);
-            controls.increment = element (effectStepButtons, 2 * slot + 1);
-            break;
+    case ControlClass::button:
+        controls.button = element (effectSwitches, slot);
+        break;
+    case ControlClass::comboBox:
+        controls.comboBox = element (effectComboBoxes, slot);
+        break;
+    case ControlClass::label:
+        controls.label = element (effectLabels, slot);
+        controls.decrement = element (effectStepButtons, 2 * slot);
+        controls.increment = element (effectStepButtons, 2 * slot + 1);
+        break;
     }
     return controls;
 }
@@ -121,23 +128,25 @@ void MainComponent::setUpEffectsSection()
 
         switch (row.kind)
         {
-            case Kind::onOff: setUpOnOffButton (*controls.button, x, y, parent); break;
-            case Kind::combo:
-                setUpParameterComboBox (*controls.comboBox, x, y, 225, kestova::effectNameList (row.names), parent);
-                break;
-            case Kind::valueLabel:
-                setUpValueLabel (*controls.label, x, y, parent);
-                setUpDecrementButton (*controls.decrement, x + FrameLayout::decrementOffset.x,
-                                      y + FrameLayout::decrementOffset.y, parent);
-                setUpIncrementButton (*controls.increment, x + FrameLayout::incrementOffset.x,
-                                      y + FrameLayout::incrementOffset.y, parent);
-                break;
-            case Kind::numberEntry:
-            case Kind::decimalEntry:
-            case Kind::textEntry:
-                setUpSteppedEntry (EffectsLayout::entryKindOf (row.kind), *controls.label, *controls.decrement,
-                                   *controls.increment, x, y, parent);
-                break;
+        case Kind::onOff:
+            setUpOnOffButton (*controls.button, x, y, parent);
+            break;
+        case Kind::combo:
+            setUpParameterComboBox (*controls.comboBox, x, y, 225, kestova::effectNameList (row.names), parent);
+            break;
+        case Kind::valueLabel:
+            setUpValueLabel (*controls.label, x, y, parent);
+            setUpDecrementButton (*controls.decrement, x + FrameLayout::decrementOffset.x,
+                                  y + FrameLayout::decrementOffset.y, parent);
+            setUpIncrementButton (*controls.increment, x + FrameLayout::incrementOffset.x,
+                                  y + FrameLayout::incrementOffset.y, parent);
+            break;
+        case Kind::numberEntry:
+        case Kind::decimalEntry:
+        case Kind::textEntry:
+            setUpSteppedEntry (EffectsLayout::entryKindOf (row.kind), *controls.label, *controls.decrement,
+                               *controls.increment, x, y, parent);
+            break;
         }
         placeEffectRowFull (i);
     }

@@ -107,12 +107,12 @@ constexpr const char* presetPlaceholderPicture = "effect.preset.placeholder";
 /** What a row's control is. Entries and the Delay time carry a - and + pair at the usual offsets. */
 enum class Kind : std::uint8_t
 {
-    onOff,        // 92 x 38 switch
-    numberEntry,  // value entries, 76 x 21
+    onOff,       // 92 x 38 switch
+    numberEntry, // value entries, 76 x 21
     decimalEntry,
     textEntry,
-    valueLabel,   // shown value without typing (the Delay time), 88 x 21
-    combo         // 225 x 40 choice box
+    valueLabel, // shown value without typing (the Delay time), 88 x 21
+    combo       // 225 x 40 choice box
 };
 
 constexpr bool hasStepPair (Kind kind) { return kind != Kind::onOff && kind != Kind::combo; }
@@ -149,7 +149,7 @@ struct Row
     int maximum = 127;
     int syncByte = -1; // the rate's sync byte: while set, the pair steps by 8 on the tempo divisions
     Short shortForm = Short::hidden;
-    int width = 0;     // entries drawn wider than usual (0: the usual width), placed 7 pixels further left
+    int width = 0; // entries drawn wider than usual (0: the usual width), placed 7 pixels further left
 };
 
 constexpr Point shortLeftPlace{177, 180};
@@ -396,7 +396,9 @@ enum class ControlClass : std::uint8_t
 
 constexpr ControlClass classOf (Kind kind)
 {
-    return kind == Kind::onOff ? ControlClass::button : kind == Kind::combo ? ControlClass::comboBox : ControlClass::label;
+    return kind == Kind::onOff   ? ControlClass::button
+           : kind == Kind::combo ? ControlClass::comboBox
+                                 : ControlClass::label;
 }
 
 constexpr int countOf (ControlClass c)
@@ -415,14 +417,17 @@ constexpr int slotOf (std::size_t rowIndex)
     return n;
 }
 
-constexpr bool isRateForm (Form form) { return form == Form::rate || form == Form::delayTime || form == Form::wahSpeed; }
+constexpr bool isRateForm (Form form)
+{
+    return form == Form::rate || form == Form::delayTime || form == Form::wahSpeed;
+}
 
 /** The index of the row of a panel that shows a byte with a given form class, or -1. */
 constexpr int rowOf (int panel, int byte)
 {
     for (std::size_t i = 0; i < numRows; ++i)
         if (panelRows[i].panel == panel && panelRows[i].byte == byte)
-            return (int) i;
+            return (int)i;
     return -1;
 }
 

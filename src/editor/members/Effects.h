@@ -2,7 +2,7 @@
 // controls they share and every panel's own controls (EffectsLayout). The panel header (on/off switch,
 // type list, preset lists) is declared with the section panels.
 
-juce::ImageComponent effectPresetPlaceholder; // stands where the preset list would be while Amp is shown
+juce::ImageComponent effectPresetPlaceholder;                // stands where the preset list would be while Amp is shown
 juce::ImageComponent effectPanels[EffectsLayout::numPanels]; // by panel index (currentEffectPanel)
 juce::Viewport effectsViewport;
 
