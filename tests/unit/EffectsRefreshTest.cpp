@@ -2,6 +2,8 @@
 // unit, in their forms, at the ends of their bytes and tables; the unit-wide controls; the short form of a
 // preset; types without a panel.
 #include "EffectsTestSupport.h"
+#include "SimulatedInstrument.h"
+#include "SimulatedWire.h"
 
 using namespace EffectsLayout;
 
@@ -355,4 +357,28 @@ TEST_F (EffectsRefresh, TypesAndModulesSelectTheirPanelAndListItem)
     editor.data.editProgram.set (kestova::ProgramData::pageSelections, 200);
     editor.refreshEffectsUnit();
     EXPECT_EQ (editor.currentFx, 1);
+}
+
+TEST_F (EffectsRefresh, RefreshesAndReceivedChangesNotifyNothingAndSendNothing)
+{
+    // Any notification would reach the editor's listeners, which store and send: nothing may go out, now or
+    // once the posted messages are delivered.
+    for (int panel = 0; panel < numPanels; ++panel)
+        for (int preset : {0, 1})
+            for (int unit : {0, 1})
+            {
+                SCOPED_TRACE (juce::String (panel) + "/" + juce::String (preset));
+                const auto unitBytes = kestova::effectUnitFor (panel, preset);
+                const auto messages = sentBy ([&] {
+                    Bytes bytes;
+                    for (int b = 6; b < kestova::FxData::size; ++b)
+                        bytes.push_back ({b, unitBytes.bytes[b]});
+                    show (unit, panel, bytes, preset);
+                    for (int b = 0; b < kestova::FxData::size; ++b)
+                        editor.applyEffectParameterChange ((unit == 0 ? 0x0B00 : 0x0C00) | b);
+                    kestova::deliverPostedMessages();
+                });
+                EXPECT_TRUE (messages.empty());
+                EXPECT_EQ (editor.currentEffectPanel, panel);
+            }
 }
