@@ -476,6 +476,13 @@ void SimulatedInstrument::setEffectValueOnPanel (int unit, int byte, int value)
     reply (message);
 }
 
+void SimulatedInstrument::setReverbValueOnPanel (int index, int value)
+{
+    const auto message = sysex::indexedValue ((int) Command::reverbValue << 8 | index, value);
+    handle (message.data(), (int) message.size());
+    reply (message);
+}
+
 void SimulatedInstrument::loadEffectOnPanel (int unit, const FxData& fx)
 {
     if (unit != 0 && unit != 1)

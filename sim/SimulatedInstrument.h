@@ -58,6 +58,8 @@ public:
     void selectUnitOnPanel (int index, int unit);
     /** One byte of effect unit 0 or 1 changed on the panel. */
     void setEffectValueOnPanel (int unit, int byte, int value);
+    /** One reverb value 0..7 (on/off, type, sub-type, time, high damp, EQ low, EQ high, dry/wet) changed. */
+    void setReverbValueOnPanel (int index, int value);
     /** A whole effect unit loaded on the panel (an effect preset recalled): sent as the unit's dump. */
     void loadEffectOnPanel (int unit, const FxData& fx);
     void selectProgramOnPanel (int programNumber);

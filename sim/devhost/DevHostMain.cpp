@@ -13,6 +13,7 @@
 //   fx UNIT BYTE VALUE              one byte of effect unit 0 (FX1) or 1 (FX2) changed
 //   effect UNIT PANEL PRESET        effect unit loaded with the effect of panel 0..12 (0 Tremolo .. 12 Ring
 //                                   Mod), a preset byte and values that differ field by field (as a dump)
+//   reverb INDEX VALUE              a reverb value (0 on/off, 1 type, 2 sub-type, 3 time .. 7 dry/wet)
 //   fxstate                         prints the instrument's two effect units
 #include "SimulatedPorts.h"
 #include "app/AppLookAndFeel.h"
@@ -105,6 +106,8 @@ private:
             instrument.setEffectValueOnPanel (n (1), n (2), n (3));
         else if (command == "effect" && words.size() == 4 && n (2) >= 0 && n (2) < EffectsLayout::numPanels)
             instrument.loadEffectOnPanel (n (1), kestova::effectUnitFor (n (2), n (3)));
+        else if (command == "reverb" && words.size() == 3)
+            instrument.setReverbValueOnPanel (n (1), n (2));
         else if (command == "fxstate")
         {
             for (int unit = 0; unit < 2; ++unit)
