@@ -142,6 +142,11 @@ TEST_F (EffectsRefresh, TheDelayTimeWhileSyncedNamesTheDivisionAndTheMasterTempo
     editor.data.editProgram.set (kestova::ProgramData::masterTempo, 60);
     show (0, delay, {{7, 24}, {10, 1}});
     EXPECT_EQ (shown (delay, "Time"), "1/2  60");
+
+    // A new master tempo, received or typed, shows at once.
+    editor.data.editProgram.set (kestova::ProgramData::masterTempo, 132);
+    editor.applyCommonValueChange (8);
+    EXPECT_EQ (shown (delay, "Time"), "1/2  132");
 }
 
 TEST_F (EffectsRefresh, TheUnitWideControlsAndTheSerialConfiguration)

@@ -417,12 +417,7 @@ constexpr int slotOf (std::size_t rowIndex)
     return n;
 }
 
-constexpr bool isRateForm (Form form)
-{
-    return form == Form::rate || form == Form::delayTime || form == Form::wahSpeed;
-}
-
-/** The index of the row of a panel that shows a byte with a given form class, or -1. */
+/** The index of the row of a panel that shows a byte, or -1. */
 constexpr int rowOf (int panel, int byte)
 {
     for (std::size_t i = 0; i < numRows; ++i)
