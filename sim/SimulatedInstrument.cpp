@@ -1,6 +1,8 @@
 #include "SimulatedInstrument.h"
 
 #include "data/Defaults.h"
+#include "data/EffectTexts.h"
+#include "editor/layout/EffectsLayout.h"
 
 #include "link/MessageBuilders.h"
 #include "link/ValueCoding.h"
@@ -488,11 +490,58 @@ void SimulatedInstrument::selectUnitOnPanel (int index, int unit)
     reply (message);
 }
 
+void SimulatedInstrument::setEffectValueOnPanel (int unit, int byte, int value)
+{
+    const int command = (int) (unit == 1 ? Command::fx2Value : Command::fx1Value);
+    const auto message = sysex::indexedValue (command << 8 | byte, value);
+    handle (message.data(), (int) message.size());
+    reply (message);
+}
+
+void SimulatedInstrument::setReverbValueOnPanel (int index, int value)
+{
+    const auto message = sysex::indexedValue ((int) Command::reverbValue << 8 | index, value);
+    handle (message.data(), (int) message.size());
+    reply (message);
+}
+
+void SimulatedInstrument::loadEffectOnPanel (int unit, const FxData& fx)
+{
+    if (unit != 0 && unit != 1)
+        return;
+    state.editProgram.fx[unit] = fx;
+    reply (sysex::fxDump (unit, fx));
+}
+
 void SimulatedInstrument::selectProgramOnPanel (int programNumber)
 {
     // The instrument loads the stored program and sends it whole, as it answers a selection.
     const auto message = sysex::selectProgram (programNumber, false);
     handle (message.data(), (int) message.size());
+}
+
+FxData effectUnitFor (int panel, int preset)
+{
+    FxData fx {};
+    fx.bytes[FxData::unitOn] = 1;
+    fx.bytes[FxData::outRouting] = 2;
+    fx.bytes[FxData::reverbSend] = 77;
+    fx.bytes[FxData::effectType] = (uint8_t) juce::jlimit (0, EffectsLayout::othersType, panel);
+    fx.bytes[FxData::preset] = (uint8_t) preset;
+    if (panel >= EffectsLayout::othersType)
+        fx.bytes[FxData::firstTypeParameter] = (uint8_t) (panel - EffectsLayout::othersType);
+
+    for (const auto& row : EffectsLayout::panelRows)
+    {
+        if (row.panel != panel)
+            continue;
+        int maximum = row.maximum;
+        if (row.kind == EffectsLayout::Kind::combo)
+            maximum = effectNameList (row.names).size() - 1;
+        const int span = juce::jmax (1, maximum - row.minimum + 1);
+        fx.bytes[row.byte] = (uint8_t) (row.minimum + (row.byte * 37 + panel * 11) % span);
+    }
+    return fx;
 }
 
 } // namespace kestova

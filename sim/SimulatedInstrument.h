@@ -57,6 +57,12 @@ public:
     void setCommonValueOnPanel (int index, int value);
     void selectUnitOnPanel (int index, int unit);
     void setSystemValueOnPanel (int parameter, int value);
+    /** One byte of effect unit 0 or 1 changed on the panel. */
+    void setEffectValueOnPanel (int unit, int byte, int value);
+    /** One reverb value 0..7 (on/off, type, sub-type, time, high damp, EQ low, EQ high, dry/wet) changed. */
+    void setReverbValueOnPanel (int index, int value);
+    /** A whole effect unit loaded on the panel (an effect preset recalled): sent as the unit's dump. */
+    void loadEffectOnPanel (int unit, const FxData& fx);
     void selectProgramOnPanel (int programNumber);
 
     /** Delivers the replies held back by Faults::holdReplies. */
@@ -92,6 +98,10 @@ private:
     in the ranges the instrument uses, the program's eight-bit bytes above 127 and its packing byte
     consistent with them, valid curve codes and depths, 256 program names. */
 void fillWithTestData (InstrumentData& data);
+
+/** An effect unit that shows effect panel `panel` (0 Tremolo .. 12 Ring Mod), with the given preset byte and
+    every field of the panel at a value of its own within the field's bounds. */
+FxData effectUnitFor (int panel, int preset);
 
 /** A program whose every field the PROGRAM page shows holds a valid value other than the default one, for
     looking at the page (and for tests that need every field to change). */

@@ -1,5 +1,6 @@
 #include "Marks.h"
 
+#include "editor/layout/EffectsLayout.h"
 #include "editor/layout/FrameLayout.h"
 #include "editor/layout/ProgramLayout.h"
 #include "editor/layout/SystemLayout.h"
@@ -12,13 +13,6 @@ namespace Marks
 namespace
 {
 using C = Control;
-
-// Effect panels: rows shared by every type, then each type's own controls (full form).
-constexpr ControlCaption sharedEffectRows[] = {
-    { "", C::combo, 168, 14, "FX Out Routing", 0 },
-    { "", C::combo, 598, 14, "FX Config", 0 },
-    { "", C::entry, 177, 102, "Reverb Send", 0 },
-};
 
 // Controls whose captions, frames or wells the pictures carry: picture, kind, place of the control in the
 // picture, caption. The places are those of the page layouts: the section panel headers' come from the
@@ -104,132 +98,6 @@ constexpr ControlCaption controls[] = {
     { "panel.effects", C::combo, presetCombo.x, presetCombo.y, "Preset", 0 },
 
 
-    // Effect panels, full form
-    { "effect.tremolo", C::combo, 168, 170, "Mod. Type", 0 },
-    { "effect.tremolo", C::entry, 177, 258, "LFO Depth", 0 },
-    { "effect.tremolo", C::entry, 177, 336, "LFO Speed", 0 },
-    { "effect.tremolo", C::entry, 177, 414, "LFO Wave", 0 },
-    { "effect.tremolo", C::entry, 607, 180, "L/R Phase", 0 },
-    { "effect.tremolo", C::onOff, 597, 94, "Sync", 0 },
-    { "effect.tremolo", C::entry, 607, 258, "EQ Low Gain", 0 },
-    { "effect.tremolo", C::entry, 607, 336, "EQ High Gain", 0 },
-    { "effect.chorus", C::combo, 168, 170, "Chorus Type", 0 },
-    { "effect.chorus", C::entry, 177, 258, "LFO Depth", 0 },
-    { "effect.chorus", C::entry, 177, 336, "LFO Speed", 0 },
-    { "effect.chorus", C::entry, 177, 414, "Pre Delay", 0 },
-    { "effect.chorus", C::entry, 607, 180, "L/R Phase", 0 },
-    { "effect.chorus", C::onOff, 597, 94, "Sync", 0 },
-    { "effect.chorus", C::entry, 607, 258, "EQ Low Gain", 0 },
-    { "effect.chorus", C::entry, 607, 336, "EQ High Gain", 0 },
-    { "effect.chorus", C::entry, 607, 414, "Dry/Wet", 0 },
-    { "effect.flanger", C::combo, 168, 170, "Flanger Type", 0 },
-    { "effect.flanger", C::entry, 177, 258, "LFO Depth", 0 },
-    { "effect.flanger", C::entry, 177, 336, "LFO Speed", 0 },
-    { "effect.flanger", C::entry, 177, 414, "Feedback", 0 },
-    { "effect.flanger", C::entry, 177, 492, "Pre Delay", 0 },
-    { "effect.flanger", C::entry, 607, 180, "L/R Phase", 0 },
-    { "effect.flanger", C::onOff, 597, 94, "Sync", 0 },
-    { "effect.flanger", C::entry, 607, 258, "EQ Low Gain", 0 },
-    { "effect.flanger", C::entry, 607, 336, "EQ High Gain", 0 },
-    { "effect.flanger", C::entry, 607, 414, "Dry/Wet", 0 },
-    { "effect.phaser", C::combo, 168, 170, "Phaser Type", 0 },
-    { "effect.phaser", C::entry, 177, 258, "LFO Depth", 0 },
-    { "effect.phaser", C::entry, 177, 336, "LFO Speed", 0 },
-    { "effect.phaser", C::entry, 177, 414, "Feedback", 0 },
-    { "effect.phaser", C::entry, 177, 492, "Manual", 0 },
-    { "effect.phaser", C::entry, 607, 180, "L/R Phase", 0 },
-    { "effect.phaser", C::onOff, 597, 94, "Sync", 0 },
-    { "effect.phaser", C::entry, 607, 258, "EQ Low Gain", 0 },
-    { "effect.phaser", C::entry, 607, 336, "EQ High Gain", 0 },
-    { "effect.phaser", C::entry, 607, 414, "Dry/Wet", 0 },
-    { "effect.wah", C::combo, 168, 170, "Wah Type", 0 },
-    { "effect.wah", C::entry, 177, 258, "Bottom", 0 },
-    { "effect.wah", C::entry, 177, 336, "Top", 0 },
-    { "effect.wah", C::entry, 177, 414, "Resonance", 0 },
-    { "effect.wah", C::entry, 607, 180, "Filter Type", 0 },
-    { "effect.wah", C::entry, 607, 414, "LFO Speed", 0 },
-    { "effect.wah", C::onOff, 597, 94, "Sync", 0 },
-    { "effect.wah", C::entry, 607, 258, "EQ Low Gain", 0 },
-    { "effect.wah", C::entry, 607, 336, "EQ High Gain", 0 },
-    { "effect.amp", C::combo, 168, 170, "Amp Type", 0 },
-    { "effect.amp", C::entry, 177, 258, "Drive", 0 },
-    { "effect.amp", C::entry, 177, 336, "Output Level", 0 },
-    { "effect.amp", C::entry, 607, 102, "Bass", 0 },
-    { "effect.amp", C::entry, 607, 180, "Middle", 0 },
-    { "effect.amp", C::entry, 607, 258, "Treble", 0 },
-    { "effect.delay", C::combo, 168, 170, "Delay Type", 0 },
-    { "effect.delay", C::entry, 177, 258, "Time", 0 },
-    { "effect.delay", C::entry, 177, 336, "Feedback", 0 },
-    { "effect.delay", C::entry, 177, 414, "Dry/Wet", 0 },
-    { "effect.delay", C::entry, 607, 180, "High Damp", 0 },
-    { "effect.delay", C::onOff, 597, 94, "Sync", 0 },
-    { "effect.delay", C::entry, 607, 258, "EQ Low Gain", 0 },
-    { "effect.delay", C::entry, 607, 336, "EQ High Gain", 0 },
-    { "effect.peq3", C::entry, 177, 180, "Low Gain", 0 },
-    { "effect.peq3", C::entry, 177, 258, "Mid Gain", 0 },
-    { "effect.peq3", C::entry, 177, 336, "High Gain", 0 },
-    { "effect.peq3", C::entry, 607, 102, "Mid Q", 0 },
-    { "effect.peq3", C::entry, 607, 180, "Low Freq", 0 },
-    { "effect.peq3", C::entry, 607, 258, "Mid Freq", 0 },
-    { "effect.peq3", C::entry, 607, 336, "High Freq", 0 },
-    { "effect.peq5", C::entry, 177, 180, "Low Gain", 0 },
-    { "effect.peq5", C::entry, 177, 258, "Low Freq", 0 },
-    { "effect.peq5", C::entry, 177, 336, "High Gain", 0 },
-    { "effect.peq5", C::entry, 177, 414, "High Freq", 0 },
-    { "effect.peq5", C::entry, 607, 102, "Mid1 Gain", 0 },
-    { "effect.peq5", C::entry, 607, 180, "Mid1 Freq", 0 },
-    { "effect.peq5", C::entry, 607, 258, "Mid1 Q", 0 },
-    { "effect.peq5", C::entry, 607, 336, "Mid2 Gain", 0 },
-    { "effect.peq5", C::entry, 607, 414, "Mid2 Freq", 0 },
-    { "effect.peq5", C::entry, 607, 492, "Mid2 Q", 0 },
-    { "effect.peq5", C::entry, 607, 570, "Mid3 Gain", 0 },
-    { "effect.peq5", C::entry, 607, 648, "Mid3 Freq", 0 },
-    { "effect.peq5", C::entry, 607, 726, "Mid3 Q", 0 },
-    { "effect.geq5", C::entry, 177, 180, "EQ1 Gain", 0 },
-    { "effect.geq5", C::entry, 177, 258, "EQ2 Gain", 0 },
-    { "effect.geq5", C::entry, 607, 102, "EQ3 Gain", 0 },
-    { "effect.geq5", C::entry, 607, 180, "EQ4 Gain", 0 },
-    { "effect.geq5", C::entry, 607, 258, "EQ5 Gain", 0 },
-    { "effect.comp", C::entry, 177, 180, "Threshold", 0 },
-    { "effect.comp", C::entry, 177, 258, "Ratio", 0 },
-    { "effect.comp", C::entry, 177, 336, "Output Level", 0 },
-    { "effect.comp", C::entry, 607, 102, "Attack", 0 },
-    { "effect.comp", C::entry, 607, 180, "Release", 0 },
-    { "effect.comp", C::entry, 607, 258, "EQ Low Gain", 0 },
-    { "effect.comp", C::entry, 607, 336, "EQ High Gain", 0 },
-    { "effect.rotary", C::onOff, 597, 250, "Brake", 0 },
-    { "effect.rotary", C::entry, 607, 180, "Speed", 0 },
-    { "effect.rotary", C::entry, 177, 180, "Drive", 0 },
-    { "effect.rotary", C::entry, 177, 258, "D/H Balance", 0 },
-    { "effect.rotary", C::entry, 177, 336, "Drum Slow", 0 },
-    { "effect.rotary", C::entry, 177, 414, "Drum Fast", 0 },
-    { "effect.rotary", C::entry, 177, 492, "Drum Rise/Fall", 0 },
-    { "effect.rotary", C::entry, 607, 336, "Horn Slow", 0 },
-    { "effect.rotary", C::entry, 607, 414, "Horn Fast", 0 },
-    { "effect.rotary", C::entry, 177, 570, "Horn Rise/Fall", 0 },
-    { "effect.rotary", C::entry, 607, 492, "EQ Low Gain", 0 },
-    { "effect.rotary", C::entry, 607, 570, "EQ High Gain", 0 },
-    { "effect.ringmod", C::combo, 168, 170, "Rate Control", 0 },
-    { "effect.ringmod", C::entry, 177, 258, "Frequency", 0 },
-    { "effect.ringmod", C::entry, 177, 336, "LFO Depth", 0 },
-    { "effect.ringmod", C::entry, 177, 414, "LFO Speed", 0 },
-    { "effect.ringmod", C::entry, 177, 492, "LFO Wave", 0 },
-    { "effect.ringmod", C::entry, 607, 180, "L/R Phase", 0 },
-    { "effect.ringmod", C::onOff, 597, 94, "Sync", 0 },
-    { "effect.ringmod", C::entry, 607, 258, "EQ Low Gain", 0 },
-    { "effect.ringmod", C::entry, 607, 336, "EQ High Gain", 0 },
-    { "effect.ringmod", C::entry, 607, 414, "Dry/Wet", 0 },
-
-    // Effect panels, short form: the second-row switch where the type has one
-    { "effect.tremolo.short", C::onOff, 597, 94, "Sync", 0 },
-    { "effect.chorus.short", C::onOff, 597, 94, "Sync", 0 },
-    { "effect.flanger.short", C::onOff, 597, 94, "Sync", 0 },
-    { "effect.phaser.short", C::onOff, 597, 94, "Sync", 0 },
-    { "effect.wah.short", C::onOff, 597, 94, "Sync", 0 },
-    { "effect.delay.short", C::onOff, 597, 94, "Sync", 0 },
-    { "effect.rotary.short", C::onOff, 597, 94, "Brake", 0 },
-    { "effect.ringmod.short", C::onOff, 597, 94, "Sync", 0 },
-
 };
 
 using R = juce::Rectangle<int>;
@@ -260,10 +128,25 @@ void addSectionPanelHeader (std::vector<Mark>& marks, bool volume, bool viewport
     }
 }
 
+/** The mark kind of an EFFECTS layout row's control. */
+Control controlOf (EffectsLayout::Kind kind)
+{
+    switch (kind)
+    {
+        case EffectsLayout::Kind::onOff: return C::onOff;
+        case EffectsLayout::Kind::combo: return C::combo;
+        case EffectsLayout::Kind::numberEntry:
+        case EffectsLayout::Kind::decimalEntry:
+        case EffectsLayout::Kind::textEntry:
+        case EffectsLayout::Kind::valueLabel: break;
+    }
+    return C::entry;
+}
+
 void addEffectPanel (std::vector<Mark>& marks, const juce::String& pairCaption)
 {
-    for (const auto& row : sharedEffectRows)
-        addControl (marks, row);
+    for (const auto& row : EffectsLayout::sharedRows)
+        addControl (marks, { "", controlOf (row.kind), row.place.x, row.place.y, row.caption, 0 });
 
     if (pairCaption.isNotEmpty())
     {
@@ -271,6 +154,31 @@ void addEffectPanel (std::vector<Mark>& marks, const juce::String& pairCaption)
         const auto right = pairCaption.fromFirstOccurrenceOf ("|", false, false);
         addControl (marks, { "", C::entry, 177, 180, left.toRawUTF8(), 0 });
         addControl (marks, { "", C::entry, 607, 180, right.toRawUTF8(), 0 });
+    }
+}
+
+/** The effect panels' own controls, from the editor's layout rows: every row on the full form, the
+    second-row switch on the short form (the pair's captions are the short picture's own). */
+void addEffectRows (std::vector<Mark>& marks, std::string_view id)
+{
+    for (const auto& panel : EffectsLayout::panels)
+    {
+        const bool full = id == panel.picture;
+        const bool shortForm = panel.shortPicture != nullptr && id == panel.shortPicture;
+        if (! full && ! shortForm)
+            continue;
+
+        const int index = (int) (&panel - EffectsLayout::panels);
+        for (const auto& row : EffectsLayout::panelRows)
+        {
+            if (row.panel != index)
+                continue;
+            if (full)
+                addControl (marks, { panel.picture, controlOf (row.kind), row.place.x, row.place.y, row.caption, 0 });
+            else if (row.shortForm == EffectsLayout::Short::keep)
+                addControl (marks, { panel.shortPicture, controlOf (row.kind), EffectsLayout::syncSwitchPlace.x,
+                                     EffectsLayout::syncSwitchPlace.y, row.caption, 0 });
+        }
     }
 }
 
@@ -572,6 +480,8 @@ std::vector<Mark> forPicture (const ArtworkManifest::Picture& picture)
         addConfirmPanel (marks, id);
     if (name.startsWith ("page."))
         addPage (marks, id);
+
+    addEffectRows (marks, id);
 
     for (const auto& control : controls)
         if (id == control.picture)

@@ -13,6 +13,11 @@
 //   system PARAMETER VALUE          a system setting changed on the panel
 //   timbre GROUP NUMBER             prints the instrument's voicing bytes 16..29 of a timbre
 //   settings                        prints the instrument's system bytes 0..47
+//   fx UNIT BYTE VALUE              one byte of effect unit 0 (FX1) or 1 (FX2) changed
+//   effect UNIT PANEL PRESET        effect unit loaded with the effect of panel 0..12 (0 Tremolo .. 12 Ring
+//                                   Mod), a preset byte and values that differ field by field (as a dump)
+//   reverb INDEX VALUE              a reverb value (0 on/off, 1 type, 2 sub-type, 3 time .. 7 dry/wet)
+//   fxstate                         prints the instrument's two effect units
 #include "SimulatedPorts.h"
 #include "app/AppLookAndFeel.h"
 #include "editor/MainComponent.h"
@@ -118,6 +123,22 @@ private:
             for (int i = 0; i < 48; ++i)
                 bytes << (int) instrument.state.systemData.get (i) << " ";
             std::cout << "system bytes 0..47: " << bytes << std::endl;
+        }
+        else if (command == "fx" && words.size() == 4)
+            instrument.setEffectValueOnPanel (n (1), n (2), n (3));
+        else if (command == "effect" && words.size() == 4 && n (2) >= 0 && n (2) < EffectsLayout::numPanels)
+            instrument.loadEffectOnPanel (n (1), kestova::effectUnitFor (n (2), n (3)));
+        else if (command == "reverb" && words.size() == 3)
+            instrument.setReverbValueOnPanel (n (1), n (2));
+        else if (command == "fxstate")
+        {
+            for (int unit = 0; unit < 2; ++unit)
+            {
+                juce::String bytes;
+                for (auto b : instrument.state.editProgram.fx[unit].bytes)
+                    bytes << (int) b << " ";
+                std::cout << "FX" << unit + 1 << ": " << bytes << std::endl;
+            }
         }
         else if (command == "state")
         {

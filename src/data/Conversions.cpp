@@ -1,6 +1,7 @@
 #include "Conversions.h"
 
 #include "NameTables.h"
+#include "TypedValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,9 +73,9 @@ int parseFxRateText (const FxData& unit, const juce::String& text)
     }
 
     if (wahType == 1 || wahType == 2)
-        return byteFromZeroToTen (static_cast<float> (text.getDoubleValue()));
+        return byteFromZeroToTen (typedNumber (text));
 
-    return text.getIntValue();
+    return typedInteger (text);
 }
 
 } // namespace kestova

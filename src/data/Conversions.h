@@ -36,9 +36,11 @@ int byteFromPlusMinusTwelve (float decibels) noexcept;
 int byteFromZeroToTen (float value) noexcept;
 
 /** Typed LFO speed of a Wah unit, by its wah type (FxData byte 6) and sync (byte 12):
-    Control (0): the text's leading integer; Auto (1) synced: the tempo division named by the text (ignoring
-    case) times 8, or -8 for a text that names none; Auto unsynced and Touch (2): byteFromZeroToTen of the
-    text's number. Types the Wah never takes (3 and above) read the leading integer, as Control does. */
+    Control (0): the text's leading integer (typedInteger: bounded, never wrapping); Auto (1) synced: the
+    tempo division named by the text (ignoring case) times 8, or -8 for a text that names none; Auto
+    unsynced and Touch (2): byteFromZeroToTen of the text's number (typedNumber: 0 for a text that does not
+    start with one, such as "inf"). Types the Wah never takes (3 and above) read the leading integer, as
+    Control does. */
 int parseFxRateText (const FxData& unit, const juce::String& text);
 
 } // namespace kestova

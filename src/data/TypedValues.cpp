@@ -32,6 +32,15 @@ int typedInteger (const juce::String& text) noexcept
 
 float typedNumber (const juce::String& text) noexcept
 {
+    // Only a text that starts with a decimal number has one: words such as "inf" or "nan" read as 0.
+    auto p = text.trimStart().getCharPointer();
+    if (*p == '-' || *p == '+')
+        ++p;
+    if (*p == '.')
+        ++p;
+    if (!(*p >= '0' && *p <= '9'))
+        return 0.0f;
+
     const double value = text.getDoubleValue();
     if (std::isnan (value))
         return 0.0f;

@@ -15,7 +15,8 @@ namespace kestova
     bounded to +-1,000,000 so that long digit strings cannot wrap around. */
 int typedInteger (const juce::String& text) noexcept;
 
-/** The text read as a decimal number, 0 when there is none (and for a NaN); infinities are bounded. */
+/** The text read as a decimal number, 0 when it does not start with one (words such as "inf" or "nan"
+    included); numbers too large for a float (such as "1e400") are bounded. */
 float typedNumber (const juce::String& text) noexcept;
 
 /** The position of the first entry equal to the text, ignoring case; -1 when none is. */

@@ -32,6 +32,8 @@ MainComponent::MainComponent()
     registerProgramEditing();
     registerSystemEditing();
     registerTimbreEditing();
+    registerEffectsMessageHandlers();
+    registerEffectsEditing();
 
     currentPage = 2;
     initialiseData();

@@ -4,4 +4,3 @@
 void MainComponent::refreshSynthPage() {}
 void MainComponent::refreshStepSequence() {}
 void MainComponent::refreshSelectedSong() {}
-void MainComponent::refreshEffectsPage() {}

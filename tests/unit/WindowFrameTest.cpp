@@ -111,7 +111,9 @@ std::vector<PlaceRow> placeRows()
          true},
         {"external program", MEMBER (sectionTimbreComboBoxes[4]), MEMBER (externalPanel), soundComboBounds, true},
         {"effect type", MEMBER (effectTypeComboBox), MEMBER (effectsPanel), soundComboBounds, true},
-        {"effect presets", MEMBER (effectPresetComboBoxes[11]), MEMBER (effectsPanel), {608, 27, 225, 40}, true},
+        // One preset list shows at a time: the default program's Tremolo's.
+        {"effect presets", MEMBER (effectPresetComboBoxes[0]), MEMBER (effectsPanel), {608, 27, 225, 40}, true},
+        {"other effect presets", MEMBER (effectPresetComboBoxes[11]), MEMBER (effectsPanel), {608, 27, 225, 40}, false},
         {"reverb type", MEMBER (reverbTypeComboBox), MEMBER (reverbPanel), soundComboBounds, true},
         {"ePiano volume", MEMBER (sectionVolumeSliders[0]), MEMBER (ePianoPanel), volumeSliderBounds, true},
         {"synth volume", MEMBER (sectionVolumeSliders[5]), MEMBER (synthPanel), volumeSliderBounds, true},

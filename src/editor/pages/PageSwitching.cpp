@@ -192,11 +192,14 @@ void MainComponent::showEffectPresetComboBox()
 {
     for (auto& comboBox : effectPresetComboBoxes)
         comboBox.setVisible (false);
+    effectPresetPlaceholder.setVisible (false);
 
     // Panels 0..4 and 6..12 have a preset list (Amp, panel 5, has none); their lists are in panel order.
-    const int panel = currentEffectPanel;
-    if (panel >= 0 && panel <= 12 && panel != 5)
-        effectPresetComboBoxes[panel < 5 ? panel : panel - 1].setVisible (true);
+    const int preset = EffectsLayout::presetComboOf (currentEffectPanel);
+    if (preset >= 0)
+        effectPresetComboBoxes[preset].setVisible (true);
+    else
+        effectPresetPlaceholder.setVisible (true);
 }
 
 //==============================================================================

@@ -235,7 +235,10 @@ void MainComponent::refreshProgramByte (int programByte)
             refreshMasterClock();
             refreshMasterTempo();
             return;
-        case P::masterTempo: refreshMasterTempo(); return;
+        case P::masterTempo:
+            refreshMasterTempo();
+            refreshDelayTime(); // a synced Delay shows the tempo beside its division
+            return;
         default: break;
     }
 

@@ -217,6 +217,7 @@ void MainComponent::setUpSectionPanelControls (std::size_t panelIndex)
         case 4: setUpProgramRows (Parent::claviContent); break;
         case 5: setUpProgramRows (Parent::soundCollectionContent); break;
         case 6: setUpProgramRows (Parent::externalContent); break;
+        case 8: setUpEffectsSection(); break;
         case 9: setUpProgramRows (Parent::reverbPanel); break;
         default: break;
     }
