@@ -28,6 +28,8 @@ MainComponent::MainComponent()
     registerLinkMessageHandlers();
     registerProgramMessageHandlers();
     registerProgramEditing();
+    registerSynthEditing();
+    registerSynthMessageHandlers();
 
     currentPage = 2;
     initialiseData();

@@ -6,12 +6,15 @@
 #include "controls/CustomLabel.h"
 #include "controls/FileDialogs.h"
 #include "controls/KeyRange.h"
+#include "controls/NumKnob.h"
+#include "controls/ScrollableLabel.h"
 #include "controls/OSlider.h"
 #include "controls/PictureBinder.h"
 #include "data/InstrumentData.h"
 #include "data/InstrumentFiles.h"
 #include "editor/layout/FrameLayout.h"
 #include "editor/layout/ProgramLayout.h"
+#include "editor/layout/SynthLayout.h"
 #include "link/MidiOutputPort.h"
 #include "link/MidiPorts.h"
 #include "link/Receiver.h"
@@ -85,6 +88,7 @@ public:
 #include "methods/PageMethods.h"
 #include "methods/SettingsMethods.h"
 #include "methods/FileMethods.h"
+#include "methods/SynthMethods.h"
 
     //==============================================================================
     // Members, in declaration (= construction) order.
@@ -93,6 +97,7 @@ public:
 #include "members/Header.h"
 #include "members/ProgramFrame.h"
 #include "members/ProgramSections.h"
+#include "members/SynthSection.h"
 #include "members/SongPages.h"
 #include "members/LivePage.h"
 #include "members/SystemPage.h"
