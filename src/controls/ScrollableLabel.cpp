@@ -157,7 +157,8 @@ void ScrollableLabel::textEditorTextChanged (juce::TextEditor& textEditor)
 
 void ScrollableLabel::textEditorReturnKeyPressed (juce::TextEditor& textEditor)
 {
-    const auto text = textEditor.getText();
+    // The editor's text change reports arrive asynchronously: the committed text is upper-cased here too.
+    const auto text = upperCaseEntry ? textEditor.getText().toUpperCase() : textEditor.getText();
 
     if (valueNames.isEmpty())
     {

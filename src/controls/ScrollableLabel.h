@@ -36,12 +36,14 @@ public:
     void mouseDown (const juce::MouseEvent& e) override;
     void mouseDrag (const juce::MouseEvent& e) override;
 
-protected:
-    juce::TextEditor* createEditorComponent() override;
+    // The editor's reports.
     void textEditorTextChanged (juce::TextEditor& editor) override;
     void textEditorReturnKeyPressed (juce::TextEditor& editor) override;
     /** A cell keeps its edit when the focus moves elsewhere: the text is committed as with Return. */
     void textEditorFocusLost (juce::TextEditor& editor) override;
+
+protected:
+    juce::TextEditor* createEditorComponent() override;
 
 private:
     void updateText();
