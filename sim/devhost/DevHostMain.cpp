@@ -9,8 +9,10 @@
 //   showcase NUMBER                 stores a program whose every shown field differs from the default as
 //                                   program NUMBER (select it with "program NUMBER")
 // With --showcase the instrument starts with that program as its edited program.
+//   steps P0 P1 P2 P3               the arpeggiator's running step per grid row (127: none)
 //   state                           prints a few of the instrument's program bytes
 #include "SimulatedPorts.h"
+#include "link/MessageBuilders.h"
 #include "app/AppLookAndFeel.h"
 #include "editor/MainComponent.h"
 
@@ -97,6 +99,12 @@ private:
             instrument.selectProgramOnPanel (n (1));
         else if (command == "showcase" && words.size() == 2 && kestova::ProgramNumber::isValid (n (1)))
             instrument.storedPrograms[n (1)] = kestova::showcaseProgram();
+        else if (command == "steps" && words.size() == 5)
+        {
+            // The arpeggiator's running step per grid row (127: none), as the instrument reports it.
+            const uint8_t positions[4] = {(uint8_t) n (1), (uint8_t) n (2), (uint8_t) n (3), (uint8_t) n (4)};
+            instrument.sendUnprompted (kestova::sysex::stepPosition (positions));
+        }
         else if (command == "state")
         {
             juce::String bytes;
