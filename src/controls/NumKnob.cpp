@@ -18,12 +18,12 @@ juce::Font NumKnob::SliderLookAndFeel::getLabelFont (juce::Label&) { return knob
 
 int NumKnob::SliderLookAndFeel::frameOf (float sliderPos) noexcept
 {
-    const auto frame = (int) (sliderPos * (float) (numFrames - 1) + 0.5f);
+    const auto frame = (int)(sliderPos * (float)(numFrames - 1) + 0.5f);
     return juce::jlimit (0, numFrames - 1, frame);
 }
 
-void NumKnob::SliderLookAndFeel::drawRotarySlider (juce::Graphics& g, int, int, int, int, float sliderPos, float,
-                                                   float, juce::Slider&)
+void NumKnob::SliderLookAndFeel::drawRotarySlider (juce::Graphics& g, int, int, int, int, float sliderPos, float, float,
+                                                   juce::Slider&)
 {
     const auto strip = Artwork::get (knobStrip);
     if (strip.isNull())
@@ -105,8 +105,8 @@ void NumKnob::mouseDoubleClick (const juce::MouseEvent&)
 
 juce::String NumKnob::getTextFromValue (double v)
 {
-    if (! valueNames.isEmpty())
-        return valueNames[(int) v];
+    if (!valueNames.isEmpty())
+        return valueNames[(int)v];
     if (getMinimum() < 0.0 && v > 0.0)
         return "+" + juce::String (v);
     return juce::String (v);

@@ -68,9 +68,9 @@ juce::String ScrollableLabel::getTextFromValue (double v) const
 void ScrollableLabel::updateText()
 {
     juce::String text;
-    if (! valueNames.isEmpty())
+    if (!valueNames.isEmpty())
     {
-        const auto i = (int) value;
+        const auto i = (int)value;
         text = valueNames[i]; // empty outside the list
     }
     else
@@ -101,10 +101,10 @@ int ScrollableLabel::leadingInteger (const juce::String& text) noexcept
     long long n = 0;
     while (*p >= '0' && *p <= '9')
     {
-        n = std::min (n * 10 + (*p - '0'), (long long) std::numeric_limits<int>::max());
+        n = std::min (n * 10 + (*p - '0'), (long long)std::numeric_limits<int>::max());
         ++p;
     }
-    return (int) (negative ? -n : n);
+    return (int)(negative ? -n : n);
 }
 
 int ScrollableLabel::nameIndexOfTypedText (const juce::StringArray& names, const juce::String& typed)
@@ -135,7 +135,7 @@ void ScrollableLabel::mouseDown (const juce::MouseEvent& e)
 void ScrollableLabel::mouseDrag (const juce::MouseEvent& e)
 {
     const float d = (mouseDownY - e.position.y) * 0.2f;
-    setValue (valueAtMouseDown + (double) d, true);
+    setValue (valueAtMouseDown + (double)d, true);
 }
 
 juce::TextEditor* ScrollableLabel::createEditorComponent()
@@ -148,7 +148,7 @@ juce::TextEditor* ScrollableLabel::createEditorComponent()
 
 void ScrollableLabel::textEditorTextChanged (juce::TextEditor& textEditor)
 {
-    if (! upperCaseEntry)
+    if (!upperCaseEntry)
         return;
     const auto upper = textEditor.getText().toUpperCase();
     if (upper != textEditor.getText())
@@ -176,6 +176,6 @@ void ScrollableLabel::textEditorReturnKeyPressed (juce::TextEditor& textEditor)
 
 void ScrollableLabel::textEditorFocusLost (juce::TextEditor& textEditor)
 {
-    if (isBeingEdited() && ! (hasKeyboardFocus (true) || isCurrentlyBlockedByAnotherModalComponent()))
+    if (isBeingEdited() && !(hasKeyboardFocus (true) || isCurrentlyBlockedByAnotherModalComponent()))
         textEditorReturnKeyPressed (textEditor);
 }

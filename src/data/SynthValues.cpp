@@ -7,29 +7,29 @@ namespace kestova
 
 namespace
 {
-constexpr float segment = 21.75f / 127.0f;    // attack, decay and release widths per step
-constexpr float levelStep = 37.0f / 127.0f;   // sustain height per step
-constexpr float height = 37.0f;
-constexpr float peakX = 21.75f;
-constexpr float sustainEndX = 65.25f;
+    constexpr float segment = 21.75f / 127.0f;  // attack, decay and release widths per step
+    constexpr float levelStep = 37.0f / 127.0f; // sustain height per step
+    constexpr float height = 37.0f;
+    constexpr float peakX = 21.75f;
+    constexpr float sustainEndX = 65.25f;
 
-int byteOf (int value) noexcept { return std::clamp (value, 0, 127); }
+    int byteOf (int value) noexcept { return std::clamp (value, 0, 127); }
 
-EnvelopePoints pointsOf (int attack, int decay, float level, int release) noexcept
-{
-    return {{
-        {peakX - segment * (float) attack, height},
-        {peakX, 0.0f},
-        {peakX + segment * (float) decay, level},
-        {sustainEndX, level},
-        {sustainEndX + segment * (float) release, height},
-    }};
-}
+    EnvelopePoints pointsOf (int attack, int decay, float level, int release) noexcept
+    {
+        return {{
+            {peakX - segment * (float)attack, height},
+            {peakX, 0.0f},
+            {peakX + segment * (float)decay, level},
+            {sustainEndX, level},
+            {sustainEndX + segment * (float)release, height},
+        }};
+    }
 } // namespace
 
 EnvelopePoints ampEnvelopePoints (int attack, int decay, int sustain, int release) noexcept
 {
-    return pointsOf (byteOf (attack), byteOf (decay), levelStep * (float) (127 - byteOf (sustain)), byteOf (release));
+    return pointsOf (byteOf (attack), byteOf (decay), levelStep * (float)(127 - byteOf (sustain)), byteOf (release));
 }
 
 EnvelopePoints modEnvelopePoints (int attack, int decay) noexcept
@@ -50,12 +50,12 @@ int stepRowItemOfCode (int code) noexcept
     if (code == 48)
         return 7;
     const auto found = std::find (stepRowDestinationCodes.begin(), stepRowDestinationCodes.end(), code);
-    return found == stepRowDestinationCodes.end() ? -1 : (int) (found - stepRowDestinationCodes.begin());
+    return found == stepRowDestinationCodes.end() ? -1 : (int)(found - stepRowDestinationCodes.begin());
 }
 
 int stepRowCodeOfItem (int item) noexcept
 {
-    return item >= 0 && item < numStepRowDestinations ? stepRowDestinationCodes[(size_t) item] : -1;
+    return item >= 0 && item < numStepRowDestinations ? stepRowDestinationCodes[(size_t)item] : -1;
 }
 
 int firstRowValueOfCode (int code) noexcept

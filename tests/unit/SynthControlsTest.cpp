@@ -139,9 +139,16 @@ TEST (ScrollableLabel, TypedTextSelectsAName)
         double value; // -1: unchanged (starts at 10, "-53")
         const char* shown;
     } cases[] = {
-        {"h", 0, 1, "H"},     {"r", 0, 2, "R"},     {"5", 0, 68, "+5"},  {"-3", 0, 60, "-3"},
-        {"0", 0, 63, "0"},    {"end", 0, 0, "END"}, {"end", 2, 2, "R"},  {"99", 0, -1, "-53"},
-        {"x", 0, 63, "0"},    {"+60", 0, 123, "+60"},
+        {"h", 0, 1, "H"},
+        {"r", 0, 2, "R"},
+        {"5", 0, 68, "+5"},
+        {"-3", 0, 60, "-3"},
+        {"0", 0, 63, "0"},
+        {"end", 0, 0, "END"},
+        {"end", 2, 2, "R"},
+        {"99", 0, -1, "-53"},
+        {"x", 0, 63, "0"},
+        {"+60", 0, 123, "+60"},
         // Digits beyond an int's reach name nothing; they never wrap round to a small number.
         {"99999999999999999999", 0, -1, "-53"},
         {"-4294967293", 0, -1, "-53"},
@@ -192,7 +199,7 @@ TEST (ScrollableLabel, NumbersWithoutNames)
         label.getCurrentTextEditor()->setText (c.typed, false);
         label.textEditorReturnKeyPressed (*label.getCurrentTextEditor());
         EXPECT_EQ (label.getValue(), c.value) << c.typed;
-        EXPECT_EQ (label.getText(), juce::String ((int) c.value)) << c.typed;
+        EXPECT_EQ (label.getText(), juce::String ((int)c.value)) << c.typed;
     }
 }
 

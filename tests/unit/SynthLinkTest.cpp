@@ -11,8 +11,7 @@ using namespace kestova;
 
 namespace
 {
-template <typename Rows>
-std::size_t indexOf (const Rows& rows, int byte)
+template <typename Rows> std::size_t indexOf (const Rows& rows, int byte)
 {
     for (std::size_t i = 0; i < std::size (rows); ++i)
         if (rows[i].byte == byte)
@@ -44,9 +43,9 @@ TEST_F (SynthLink, TheDumpShowsTheSynthSoundAndItsUserSequence)
     preset.bytes[4] = 70;  // OSC 1 coarse +6
     preset.bytes[48] = 64; // ARP: User Seq 3
     auto& third = instrument.state.userSequences[2];
-    third.bytes[4] = 2;    // R
+    third.bytes[4] = 2; // R
     third.bytes[4 + 17] = 100;
-    third.bytes[2] = 24;   // row 3: Mod Filter Amt
+    third.bytes[2] = 24; // row 3: Mod Filter Amt
 
     ASSERT_TRUE (link.connect());
 
@@ -105,7 +104,8 @@ TEST_F (SynthLink, RunningStepMarksFollowTheInstrument)
     ASSERT_TRUE (link.connect());
     showSynthSection();
 
-    const auto marked = [this] (int row, int column) {
+    const auto marked = [this] (int row, int column)
+    {
         return editor.stepSequenceLabels[16 * row + column].findColour (juce::Label::backgroundColourId)
                == juce::Colour (SynthLayout::runningStepColour);
     };

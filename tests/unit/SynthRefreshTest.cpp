@@ -12,8 +12,7 @@ using namespace kestova;
 
 namespace
 {
-template <typename Rows>
-std::size_t indexOf (const Rows& rows, int byte)
+template <typename Rows> std::size_t indexOf (const Rows& rows, int byte)
 {
     for (std::size_t i = 0; i < std::size (rows); ++i)
         if (rows[i].byte == byte)
@@ -54,13 +53,13 @@ TEST_F (SynthRefresh, KnobsShowTheirBytesByRule)
         double shown;
         const char* text;
     } cases[] = {
-        {4, 40, -24, "-24"},  {5, 114, 50, "+50"},   {6, 0, 0, "0"},       {17, 127, 63, "+63"},
-        {17, 0, -64, "-64"},  {32, 70, 6, "+6"},     {52, 12, 12, "12"},   {52, 0, 1, "1"}, // clamped to 1..12
-        {13, 127, 127, "127"}, {12, 33, 33, "33"},   {34, 5, 5, "5"},
+        {4, 40, -24, "-24"},   {5, 114, 50, "+50"}, {6, 0, 0, "0"},     {17, 127, 63, "+63"},
+        {17, 0, -64, "-64"},   {32, 70, 6, "+6"},   {52, 12, 12, "12"}, {52, 0, 1, "1"}, // clamped to 1..12
+        {13, 127, 127, "127"}, {12, 33, 33, "33"},  {34, 5, 5, "5"},
     };
     for (const auto& c : cases)
     {
-        preset (c.byte) = (uint8_t) c.stored;
+        preset (c.byte) = (uint8_t)c.stored;
         editor.refreshSynthPage();
         EXPECT_EQ (knob (c.byte).getValue(), c.shown) << c.byte;
         EXPECT_EQ (knob (c.byte).getTextFromValue (knob (c.byte).getValue()), juce::String (c.text)) << c.byte;
@@ -89,7 +88,7 @@ TEST_F (SynthRefresh, RatesAndTempoInBothSyncStates)
     for (const auto& c : cases)
     {
         preset (c.syncByte) = c.synced ? 1 : 0;
-        preset (c.rateByte) = (uint8_t) c.stored;
+        preset (c.rateByte) = (uint8_t)c.stored;
         editor.refreshSynthPage();
         auto& k = knob (c.rateByte);
         EXPECT_EQ (k.getValue(), c.shown) << c.name;
@@ -132,7 +131,7 @@ TEST_F (SynthRefresh, ChoicesRadioPairsAndPitchDestination)
     // The pitch destination shows the picture of its destination, none for other values.
     for (auto [value, known] : {std::pair{0, true}, {2, true}, {3, false}})
     {
-        preset (56) = (uint8_t) value;
+        preset (56) = (uint8_t)value;
         editor.refreshModPitchDest();
         editor.pictureBinder.bindAll();
         EXPECT_EQ (editor.modPitchDestButton.getNormalImage().isValid(), known) << value;
@@ -153,7 +152,7 @@ TEST_F (SynthRefresh, ArpModeLoadsItsUserSequenceAndSizesTheContent)
     for (const auto& c : cases)
     {
         editor.data.editSequence.bytes[4] = 99;
-        preset (48) = (uint8_t) c.mode;
+        preset (48) = (uint8_t)c.mode;
         editor.refreshArpMode();
         EXPECT_EQ (editor.synthContent.getHeight(), c.height) << c.mode;
         EXPECT_EQ (editor.currentUserSequence, c.userSequence) << c.mode;
@@ -168,12 +167,12 @@ TEST_F (SynthRefresh, StepGridShowsNamesAndDestinationsWithoutStoringThem)
     const int firstRow[] = {3, 4, 2, 1, 0, 125, 124, 64};
     const char* firstRowShown[] = {"-60", "-60", "R", "H", "END", "END", "+60", "0"};
     for (int s = 0; s < 8; ++s)
-        sequence.bytes[4 + s] = (uint8_t) firstRow[s];
-    sequence.bytes[4 + 16] = 0;     // row 2: END
+        sequence.bytes[4 + s] = (uint8_t)firstRow[s];
+    sequence.bytes[4 + 16] = 0;      // row 2: END
     sequence.bytes[4 + 16 + 1] = 64; // "0"
-    sequence.bytes[1] = 47;         // an older code for the filter cutoff
-    sequence.bytes[2] = 48;         // and the resonance
-    sequence.bytes[3] = 5;          // a code the list does not name
+    sequence.bytes[1] = 47;          // an older code for the filter cutoff
+    sequence.bytes[2] = 48;          // and the resonance
+    sequence.bytes[3] = 5;           // a code the list does not name
 
     editor.refreshStepSequence (false);
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
@@ -207,10 +206,10 @@ TEST_F (SynthRefresh, EnvelopeDrawingsFollowTheirKnobs)
     };
     for (const auto& c : amp)
     {
-        preset (35) = (uint8_t) c.attack;
-        preset (36) = (uint8_t) c.decay;
-        preset (37) = (uint8_t) c.sustain;
-        preset (38) = (uint8_t) c.release;
+        preset (35) = (uint8_t)c.attack;
+        preset (36) = (uint8_t)c.decay;
+        preset (37) = (uint8_t)c.sustain;
+        preset (38) = (uint8_t)c.release;
         editor.refreshSynthPage();
         const auto b = editor.envelopeShapes[0].getPath().getBounds();
         EXPECT_NEAR (b.getX(), c.bounds.getX(), 0.5f);
@@ -250,9 +249,10 @@ TEST_F (SynthRefresh, SelectorPairsShowTheirOverlay)
 
 TEST_F (SynthRefresh, RunningStepMarksFollowTheReportedPositions)
 {
-    const auto report = [this] (std::array<int, 4> positions) {
+    const auto report = [this] (std::array<int, 4> positions)
+    {
         for (int r = 0; r < 4; ++r)
-            editor.stepPositions[r] = (uint8_t) positions[(size_t) r];
+            editor.stepPositions[r] = (uint8_t)positions[(size_t)r];
         editor.refreshStepPositionMarks();
     };
 
@@ -276,6 +276,6 @@ TEST_F (SynthRefresh, RunningStepMarksFollowTheReportedPositions)
         report (c.positions);
         for (int r = 0; r < 4; ++r)
             for (int s = 0; s < 16; ++s)
-                EXPECT_EQ (marked (r, s), s == c.markedStep[(size_t) r]) << r << "/" << s;
+                EXPECT_EQ (marked (r, s), s == c.markedStep[(size_t)r]) << r << "/" << s;
     }
 }

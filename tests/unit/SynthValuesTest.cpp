@@ -1,7 +1,7 @@
 // The SYNTH-8 sound's pure rules: envelope corners at the ends of each byte, step-row destination codes and
 // items both ways, first-row note codes, synced rate knobs and the user sequence of an ARP mode.
-#include "data/NameTables.h"
 #include "data/SynthValues.h"
+#include "data/NameTables.h"
 
 #include <gtest/gtest.h>
 
@@ -31,15 +31,39 @@ TEST (SynthValues, AmpEnvelopeCornersAtTheEndsOfEachByte)
     } cases[] = {
         {"all zero", 0, 0, 0, 0, {{{21.75f, 37}, {21.75f, 0}, {21.75f, 37}, {65.25f, 37}, {65.25f, 37}}}},
         {"attack 127 starts at 0", 127, 0, 0, 0, {{{0, 37}, {21.75f, 0}, {21.75f, 37}, {65.25f, 37}, {65.25f, 37}}}},
-        {"decay 127 ends at the sustain's start", 0, 127, 0, 0,
+        {"decay 127 ends at the sustain's start",
+         0,
+         127,
+         0,
+         0,
          {{{21.75f, 37}, {21.75f, 0}, {43.5f, 37}, {65.25f, 37}, {65.25f, 37}}}},
-        {"sustain 127 is at the top", 0, 0, 127, 0, {{{21.75f, 37}, {21.75f, 0}, {21.75f, 0}, {65.25f, 0}, {65.25f, 37}}}},
-        {"release 127 ends 21.75 on", 0, 0, 0, 127,
+        {"sustain 127 is at the top",
+         0,
+         0,
+         127,
+         0,
+         {{{21.75f, 37}, {21.75f, 0}, {21.75f, 0}, {65.25f, 0}, {65.25f, 37}}}},
+        {"release 127 ends 21.75 on",
+         0,
+         0,
+         0,
+         127,
          {{{21.75f, 37}, {21.75f, 0}, {21.75f, 37}, {65.25f, 37}, {87.0f, 37}}}},
-        {"middle values", 64, 10, 64, 100,
-         {{{21.75f - 64 * k, 37}, {21.75f, 0}, {21.75f + 10 * k, 37.0f * 63 / 127},
-           {65.25f, 37.0f * 63 / 127}, {65.25f + 100 * k, 37}}}},
-        {"bytes past 127 (from a file) draw as 127", 200, 255, 128, 130,
+        {"middle values",
+         64,
+         10,
+         64,
+         100,
+         {{{21.75f - 64 * k, 37},
+           {21.75f, 0},
+           {21.75f + 10 * k, 37.0f * 63 / 127},
+           {65.25f, 37.0f * 63 / 127},
+           {65.25f + 100 * k, 37}}}},
+        {"bytes past 127 (from a file) draw as 127",
+         200,
+         255,
+         128,
+         130,
          {{{0, 37}, {21.75f, 0}, {43.5f, 0}, {65.25f, 0}, {87.0f, 37}}}},
     };
     for (const auto& c : cases)
@@ -55,7 +79,9 @@ TEST (SynthValues, ModEnvelopeHoldsOnlyAtFullDecay)
         EnvelopePoints expected;
     } cases[] = {
         {"zero", 0, 0, {{{21.75f, 37}, {21.75f, 0}, {21.75f, 37}, {65.25f, 37}, {65.25f, 37}}}},
-        {"decay 126 falls back to the bottom", 127, 126,
+        {"decay 126 falls back to the bottom",
+         127,
+         126,
          {{{0, 37}, {21.75f, 0}, {21.75f + 126 * k, 37}, {65.25f, 37}, {65.25f + 126 * k, 37}}}},
         {"decay 127 holds the top", 0, 127, {{{21.75f, 37}, {21.75f, 0}, {43.5f, 0}, {65.25f, 0}, {87.0f, 37}}}},
     };
@@ -71,13 +97,33 @@ TEST (SynthValues, StepRowDestinationsBothWays)
         int code, item;
         const char* name;
     } shown[] = {
-        {127, 0, "OFF"},          {126, 1, "Velocity"},       {3, 2, "Osc1 Level"},     {8, 3, "Osc2 Level"},
-        {44, 4, "Ring Level"},    {45, 5, "Noise Level"},     {11, 6, "Filter Cutoff"}, {47, 6, "Filter Cutoff"},
-        {12, 7, "Filter Reso"},   {48, 7, "Filter Reso"},     {14, 8, "Filter Drive"},  {17, 9, "Amp Attack"},
-        {18, 10, "Amp Decay"},    {19, 11, "Amp Sustain"},    {20, 12, "Amp Release"},  {22, 13, "Mod Attack"},
-        {23, 14, "Mod Decay"},    {24, 15, "Mod Filter Amt"}, {25, 16, "Mod Pitch Amt"}, {29, 17, "LFO1 Rate"},
-        {30, 18, "LFO1 Amount"},  {36, 19, "LFO2 Rate"},      {37, 20, "LFO2 Amount"},
-        {5, -1, ""},              {0, -1, ""},                {125, -1, ""},            {-1, -1, ""},
+        {127, 0, "OFF"},
+        {126, 1, "Velocity"},
+        {3, 2, "Osc1 Level"},
+        {8, 3, "Osc2 Level"},
+        {44, 4, "Ring Level"},
+        {45, 5, "Noise Level"},
+        {11, 6, "Filter Cutoff"},
+        {47, 6, "Filter Cutoff"},
+        {12, 7, "Filter Reso"},
+        {48, 7, "Filter Reso"},
+        {14, 8, "Filter Drive"},
+        {17, 9, "Amp Attack"},
+        {18, 10, "Amp Decay"},
+        {19, 11, "Amp Sustain"},
+        {20, 12, "Amp Release"},
+        {22, 13, "Mod Attack"},
+        {23, 14, "Mod Decay"},
+        {24, 15, "Mod Filter Amt"},
+        {25, 16, "Mod Pitch Amt"},
+        {29, 17, "LFO1 Rate"},
+        {30, 18, "LFO1 Amount"},
+        {36, 19, "LFO2 Rate"},
+        {37, 20, "LFO2 Amount"},
+        {5, -1, ""},
+        {0, -1, ""},
+        {125, -1, ""},
+        {-1, -1, ""},
         {255, -1, ""},
     };
     for (const auto& c : shown)
@@ -107,8 +153,8 @@ TEST (SynthValues, FirstRowNotesBothWays)
         int code, value;
         const char* shown;
     } cases[] = {
-        {0, 0, "END"}, {1, 1, "H"}, {2, 2, "R"}, {3, 3, "-60"}, {4, 3, "-60"}, {5, 4, "-59"},
-        {64, 63, "0"}, {124, 123, "+60"}, {125, 0, "END"}, {127, 0, "END"},
+        {0, 0, "END"}, {1, 1, "H"},   {2, 2, "R"},       {3, 3, "-60"},   {4, 3, "-60"},
+        {5, 4, "-59"}, {64, 63, "0"}, {124, 123, "+60"}, {125, 0, "END"}, {127, 0, "END"},
     };
     for (const auto& c : cases)
     {
@@ -134,8 +180,8 @@ TEST (SynthValues, RateKnobsInBothSyncStates)
         bool synced;
         int byte, knob, storedBack;
     } cases[] = {
-        {false, 0, 0, 0},    {false, 77, 77, 77},  {false, 127, 127, 127}, {true, 0, 0, 0},
-        {true, 77, 9, 72},   {true, 72, 9, 72},    {true, 127, 15, 120},   {true, 255, 15, 120},
+        {false, 0, 0, 0},  {false, 77, 77, 77}, {false, 127, 127, 127}, {true, 0, 0, 0},
+        {true, 77, 9, 72}, {true, 72, 9, 72},   {true, 127, 15, 120},   {true, 255, 15, 120},
     };
     for (const auto& c : cases)
     {

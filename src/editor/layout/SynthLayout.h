@@ -46,7 +46,7 @@ constexpr OverlayRow overlays[] = {
     {Parent::lfo2Overlay, {87, 978, 763, 87}},
 };
 
-constexpr int contentHeight = 1160;     // while the ARP plays no user sequence: the grid is cut off
+constexpr int contentHeight = 1160;      // while the ARP plays no user sequence: the grid is cut off
 constexpr int userSequenceHeight = 1528; // the whole picture, the grid included
 
 //==============================================================================
@@ -132,10 +132,14 @@ struct SwitchRow
 };
 
 constexpr SwitchRow switchRows[] = {
-    {Parent::content, {478, 706}, "Keytrack", 53},   {Parent::osc2Overlay, {391, 4}, "Keytrack", 54},
-    {Parent::osc2Overlay, {471, 4}, "Sync", 2},      {Parent::content, {558, 982}, "Sync", lfo1SyncByte},
-    {Parent::lfo2Overlay, {471, 4}, "Sync", lfo2SyncByte}, {Parent::content, {238, 1074}, "Arp On", 45},
-    {Parent::content, {398, 1074}, "Hold", 47},      {Parent::content, {478, 1074}, "Restart", 50},
+    {Parent::content, {478, 706}, "Keytrack", 53},
+    {Parent::osc2Overlay, {391, 4}, "Keytrack", 54},
+    {Parent::osc2Overlay, {471, 4}, "Sync", 2},
+    {Parent::content, {558, 982}, "Sync", lfo1SyncByte},
+    {Parent::lfo2Overlay, {471, 4}, "Sync", lfo2SyncByte},
+    {Parent::content, {238, 1074}, "Arp On", 45},
+    {Parent::content, {398, 1074}, "Hold", 47},
+    {Parent::content, {478, 1074}, "Restart", 50},
     {Parent::content, {558, 1074}, "Sync", arpSyncByte},
 };
 constexpr std::size_t numSwitches = sizeof (switchRows) / sizeof (switchRows[0]);
@@ -178,8 +182,8 @@ struct SelectorRow
 
 constexpr int selectorX = 7;
 constexpr SelectorRow selectorRows[] = {
-    {"synth.select.osc1", 710, 7},    {"synth.select.osc2", 746, 7},  {"synth.select.ampenv", 894, 8},
-    {"synth.select.modenv", 930, 8}, {"synth.select.lfo1", 986, 9},  {"synth.select.lfo2", 1022, 9},
+    {"synth.select.osc1", 710, 7},   {"synth.select.osc2", 746, 7}, {"synth.select.ampenv", 894, 8},
+    {"synth.select.modenv", 930, 8}, {"synth.select.lfo1", 986, 9}, {"synth.select.lfo2", 1022, 9},
 };
 constexpr std::size_t numSelectors = sizeof (selectorRows) / sizeof (selectorRows[0]);
 

@@ -15,14 +15,14 @@ void MainComponent::sendSynthPresetByte (int byte)
 {
     if (byte < 0 || byte >= kestova::SynthPresetData::size)
         return;
-    const int parameter = kestova::synthPresetParameters[(size_t) byte];
+    const int parameter = kestova::synthPresetParameters[(size_t)byte];
     if (parameter >= kestova::synthPresetParameterBase)
         sendParameter (kestova::synthSection << 8 | parameter, data.editProgram.synthPreset.get (byte));
 }
 
 void MainComponent::chooseSynthByteValue (int byte, int value)
 {
-    if (! data.editProgram.synthPreset.view().set (byte, (uint8_t) juce::jlimit (0, 127, value)))
+    if (!data.editProgram.synthPreset.view().set (byte, (uint8_t)juce::jlimit (0, 127, value)))
         return;
     refreshSynthPresetByte (byte);
     sendSynthPresetByte (byte);
@@ -34,16 +34,25 @@ void MainComponent::turnSynthKnob (std::size_t knob, double value)
         return;
     const auto& row = SynthLayout::knobRows[knob];
     const auto& preset = data.editProgram.synthPreset;
-    const int v = (int) value; // towards zero, as the knob's steps are whole
+    const int v = (int)value; // towards zero, as the knob's steps are whole
 
     int byte = v;
     switch (row.rule)
     {
-        case KnobRule::plain: break;
-        case KnobRule::centred: byte = v + 64; break;
-        case KnobRule::lfo1Rate: byte = kestova::rateByteOfKnobValue (v, preset.get (SynthLayout::lfo1SyncByte) != 0); break;
-        case KnobRule::lfo2Rate: byte = kestova::rateByteOfKnobValue (v, preset.get (SynthLayout::lfo2SyncByte) != 0); break;
-        case KnobRule::arpTempo: byte = kestova::rateByteOfKnobValue (v, preset.get (SynthLayout::arpSyncByte) != 0); break;
+    case KnobRule::plain:
+        break;
+    case KnobRule::centred:
+        byte = v + 64;
+        break;
+    case KnobRule::lfo1Rate:
+        byte = kestova::rateByteOfKnobValue (v, preset.get (SynthLayout::lfo1SyncByte) != 0);
+        break;
+    case KnobRule::lfo2Rate:
+        byte = kestova::rateByteOfKnobValue (v, preset.get (SynthLayout::lfo2SyncByte) != 0);
+        break;
+    case KnobRule::arpTempo:
+        byte = kestova::rateByteOfKnobValue (v, preset.get (SynthLayout::arpSyncByte) != 0);
+        break;
     }
     chooseSynthByteValue (row.byte, byte);
 }
@@ -71,22 +80,23 @@ void MainComponent::stepPitchDestination()
 void MainComponent::selectSynthPage (std::size_t selector)
 {
     // The view selectors change no data and send nothing.
-    const int choice = (int) (selector % 2);
+    const int choice = (int)(selector % 2);
     switch (selector / 2)
     {
-        case 0:
-            currentOsc = choice;
-            showSelectedOsc();
-            break;
-        case 1:
-            currentEnvelope = choice;
-            showSelectedEnvelope();
-            break;
-        case 2:
-            currentLfo = choice;
-            showSelectedLfo();
-            break;
-        default: break;
+    case 0:
+        currentOsc = choice;
+        showSelectedOsc();
+        break;
+    case 1:
+        currentEnvelope = choice;
+        showSelectedEnvelope();
+        break;
+    case 2:
+        currentLfo = choice;
+        showSelectedLfo();
+        break;
+    default:
+        break;
     }
 }
 
@@ -96,8 +106,8 @@ void MainComponent::editStepCell (int row, int column)
     if (step == nullptr)
         return;
 
-    const int value = (int) stepSequenceLabels[SynthLayout::gridColumns * row + column].getValue();
-    *step = (uint8_t) juce::jlimit (0, 127, row == 0 ? kestova::firstRowCodeOfValue (value) : value);
+    const int value = (int)stepSequenceLabels[SynthLayout::gridColumns * row + column].getValue();
+    *step = (uint8_t)juce::jlimit (0, 127, row == 0 ? kestova::firstRowCodeOfValue (value) : value);
     sendSequenceValue (row, data.editSequence.bytes[row], column, *step);
 }
 
@@ -108,7 +118,7 @@ void MainComponent::chooseStepRowDestination (int row, const juce::ComboBox& com
     const int code = kestova::stepRowCodeOfItem (comboBox.getSelectedId() - 1);
     if (destination == nullptr || code < 0)
         return;
-    *destination = (uint8_t) code;
+    *destination = (uint8_t)code;
     sendSequenceValue (row, code, 0, *data.editSequence.step (row, 0));
 }
 
@@ -125,17 +135,20 @@ void MainComponent::registerSynthEditing()
 
     // Radio buttons report twice (the one switched off, then the one switched on): only "on" acts.
     for (std::size_t i = 0; i < SynthLayout::numSelectors; ++i)
-        buttonActions[&synthSelectorButtons[i]] = [this, i] (juce::Button& b) {
+        buttonActions[&synthSelectorButtons[i]] = [this, i] (juce::Button& b)
+        {
             if (b.getToggleState())
                 selectSynthPage (i);
         };
     for (std::size_t i = 0; i < std::size (voiceModeButtons); ++i)
-        buttonActions[&voiceModeButtons[i]] = [this, i] (juce::Button& b) {
+        buttonActions[&voiceModeButtons[i]] = [this, i] (juce::Button& b)
+        {
             if (b.getToggleState())
                 chooseSynthByteValue (SynthLayout::voiceModeByte, SynthLayout::voiceModeRows[i].value);
         };
     for (std::size_t i = 0; i < std::size (noiseTypeButtons); ++i)
-        buttonActions[&noiseTypeButtons[i]] = [this, i] (juce::Button& b) {
+        buttonActions[&noiseTypeButtons[i]] = [this, i] (juce::Button& b)
+        {
             if (b.getToggleState())
                 chooseSynthByteValue (SynthLayout::noiseTypeByte, SynthLayout::noiseTypeRows[i].value);
         };
@@ -143,13 +156,11 @@ void MainComponent::registerSynthEditing()
 
     for (int r = 0; r < SynthLayout::gridRows; ++r)
         for (int c = 0; c < SynthLayout::gridColumns; ++c)
-            labelActions[&stepSequenceLabels[SynthLayout::gridColumns * r + c]] = [this, r, c] (juce::Label&) {
-                editStepCell (r, c);
-            };
-    for (int row = 0; row < (int) std::size (stepRowComboBoxes); ++row)
-        comboBoxActions[&stepRowComboBoxes[row]] = [this, row] (juce::ComboBox& c) {
-            chooseStepRowDestination (row + 1, c);
-        };
+            labelActions[&stepSequenceLabels[SynthLayout::gridColumns * r + c]] = [this, r, c] (juce::Label&)
+            { editStepCell (r, c); };
+    for (int row = 0; row < (int)std::size (stepRowComboBoxes); ++row)
+        comboBoxActions[&stepRowComboBoxes[row]] = [this, row] (juce::ComboBox& c)
+        { chooseStepRowDestination (row + 1, c); };
 
     // The file and store buttons act once per click and then stand as push buttons again.
     const std::pair<juce::ImageButton*, void (MainComponent::*)()> commands[] = {
@@ -160,7 +171,8 @@ void MainComponent::registerSynthEditing()
         {&sequenceStoreButton, &MainComponent::storeUserSequence},
     };
     for (const auto& [button, command] : commands)
-        buttonActions[button] = [this, command = command] (juce::Button& b) {
+        buttonActions[button] = [this, command = command] (juce::Button& b)
+        {
             (this->*command)();
             b.setToggleState (false, quiet);
         };

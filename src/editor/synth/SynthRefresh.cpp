@@ -11,12 +11,11 @@ namespace
 using SynthLayout::KnobRule;
 constexpr auto quiet = juce::dontSendNotification;
 
-template <typename Rows>
-int indexOfByte (const Rows& rows, int byte)
+template <typename Rows> int indexOfByte (const Rows& rows, int byte)
 {
     for (std::size_t i = 0; i < std::size (rows); ++i)
         if (rows[i].byte == byte)
-            return (int) i;
+            return (int)i;
     return -1;
 }
 
@@ -24,7 +23,7 @@ int knobOfRule (KnobRule rule)
 {
     for (std::size_t i = 0; i < SynthLayout::numKnobs; ++i)
         if (SynthLayout::knobRows[i].rule == rule)
-            return (int) i;
+            return (int)i;
     return -1;
 }
 
@@ -34,7 +33,7 @@ juce::Path envelopePath (const kestova::EnvelopePoints& points, FrameLayout::Poi
     path.startNewSubPath (points[0].x, points[0].y);
     for (std::size_t i = 1; i < points.size(); ++i)
         path.lineTo (points[i].x, points[i].y);
-    path.applyTransform (juce::AffineTransform::translation ((float) origin.x, (float) origin.y));
+    path.applyTransform (juce::AffineTransform::translation ((float)origin.x, (float)origin.y));
     return path.createPathWithRoundedCorners (SynthLayout::envelopeCornerRadius);
 }
 } // namespace
@@ -51,19 +50,29 @@ void MainComponent::refreshSynthKnob (std::size_t knob)
 
     switch (row.rule)
     {
-        case KnobRule::plain: synthKnobs[knob].setValue (byte, quiet); return;
-        case KnobRule::centred: synthKnobs[knob].setValue (byte - 64, quiet); return;
-        case KnobRule::lfo1Rate: refreshLfoRate (false); return;
-        case KnobRule::lfo2Rate: refreshLfoRate (true); return;
-        case KnobRule::arpTempo: refreshArpTempo(); return;
+    case KnobRule::plain:
+        synthKnobs[knob].setValue (byte, quiet);
+        return;
+    case KnobRule::centred:
+        synthKnobs[knob].setValue (byte - 64, quiet);
+        return;
+    case KnobRule::lfo1Rate:
+        refreshLfoRate (false);
+        return;
+    case KnobRule::lfo2Rate:
+        refreshLfoRate (true);
+        return;
+    case KnobRule::arpTempo:
+        refreshArpTempo();
+        return;
     }
 }
 
 void MainComponent::refreshSynthSwitch (std::size_t index)
 {
     if (index < SynthLayout::numSwitches)
-        synthSwitches[index].setToggleState (data.editProgram.synthPreset.get (SynthLayout::switchRows[index].byte) != 0,
-                                             quiet);
+        synthSwitches[index].setToggleState (
+            data.editProgram.synthPreset.get (SynthLayout::switchRows[index].byte) != 0, quiet);
 }
 
 void MainComponent::refreshSynthCombo (std::size_t index)
@@ -80,14 +89,14 @@ void MainComponent::refreshSynthCombo (std::size_t index)
 void MainComponent::refreshSynthPresetByte (int byte)
 {
     if (const int knob = indexOfByte (SynthLayout::knobRows, byte); knob >= 0)
-        refreshSynthKnob ((std::size_t) knob);
+        refreshSynthKnob ((std::size_t)knob);
     if (SynthLayout::drawsAmpEnvelope (byte))
         refreshAmpEnvelopeShape();
     if (SynthLayout::drawsModEnvelope (byte))
         refreshModEnvelopeShape();
 
     if (const int index = indexOfByte (SynthLayout::switchRows, byte); index >= 0)
-        refreshSynthSwitch ((std::size_t) index);
+        refreshSynthSwitch ((std::size_t)index);
     if (byte == SynthLayout::lfo1SyncByte)
         refreshLfoRate (false);
     if (byte == SynthLayout::lfo2SyncByte)
@@ -96,7 +105,7 @@ void MainComponent::refreshSynthPresetByte (int byte)
         refreshArpTempo();
 
     if (const int index = indexOfByte (SynthLayout::comboRows, byte); index >= 0)
-        refreshSynthCombo ((std::size_t) index);
+        refreshSynthCombo ((std::size_t)index);
 
     if (byte == SynthLayout::voiceModeByte)
         refreshVoiceMode();
@@ -141,16 +150,16 @@ void MainComponent::refreshVoiceMode()
 {
     // A mode the buttons do not name leaves them as they were.
     const int mode = data.editProgram.synthPreset.get (SynthLayout::voiceModeByte);
-    if (mode < 0 || mode >= (int) std::size (voiceModeButtons))
+    if (mode < 0 || mode >= (int)std::size (voiceModeButtons))
         return;
-    for (int i = 0; i < (int) std::size (voiceModeButtons); ++i)
+    for (int i = 0; i < (int)std::size (voiceModeButtons); ++i)
         voiceModeButtons[i].setToggleState (i == mode, quiet);
 }
 
 void MainComponent::refreshModPitchDest()
 {
     const int destination = data.editProgram.synthPreset.get (SynthLayout::pitchDestinationByte);
-    const bool known = destination < (int) std::size (SynthLayout::pitchDestinationPictures);
+    const bool known = destination < (int)std::size (SynthLayout::pitchDestinationPictures);
     const juce::String picture = known ? SynthLayout::pitchDestinationPictures[destination] : "";
     pictureBinder.assignButtonPictures (modPitchDestButton, picture, picture, picture);
 }
@@ -209,9 +218,8 @@ void MainComponent::refreshArpMode()
 void MainComponent::refreshAmpEnvelopeShape()
 {
     const auto& p = data.editProgram.synthPreset;
-    envelopeShapes[0].setPath (
-        envelopePath (kestova::ampEnvelopePoints (p.get (35), p.get (36), p.get (37), p.get (38)),
-                      SynthLayout::ampEnvelopeOrigin));
+    envelopeShapes[0].setPath (envelopePath (
+        kestova::ampEnvelopePoints (p.get (35), p.get (36), p.get (37), p.get (38)), SynthLayout::ampEnvelopeOrigin));
 }
 
 void MainComponent::refreshModEnvelopeShape()
@@ -326,7 +334,7 @@ void MainComponent::refreshStepPositionMarks()
         {
             stepSequenceLabels[SynthLayout::gridColumns * r + position].setColour (
                 juce::Label::backgroundColourId, juce::Colour (SynthLayout::runningStepColour));
-            markedSteps[r] = (uint8_t) position;
+            markedSteps[r] = (uint8_t)position;
         }
     }
 }

@@ -26,10 +26,14 @@ juce::Component& MainComponent::synthRowParent (Parent parent)
 {
     switch (parent)
     {
-        case Parent::osc2Overlay: return osc2Overlay;
-        case Parent::modEnvelopeOverlay: return modEnvelopeOverlay;
-        case Parent::lfo2Overlay: return lfo2Overlay;
-        case Parent::content: break;
+    case Parent::osc2Overlay:
+        return osc2Overlay;
+    case Parent::modEnvelopeOverlay:
+        return modEnvelopeOverlay;
+    case Parent::lfo2Overlay:
+        return lfo2Overlay;
+    case Parent::content:
+        break;
     }
     return synthContent;
 }
@@ -72,7 +76,8 @@ void MainComponent::setUpSynthPresetButtons()
         const auto& row = SynthLayout::presetButtonRows[i];
         const auto normal = pictureId (row.picturePrefix, ".normal");
         const auto down = pictureId (row.picturePrefix, ".down");
-        setUpImageButton (*buttons[i], {normal.toRawUTF8(), normal.toRawUTF8(), down.toRawUTF8(), true, true, 0, true, true},
+        setUpImageButton (*buttons[i],
+                          {normal.toRawUTF8(), normal.toRawUTF8(), down.toRawUTF8(), true, true, 0, true, true},
                           {row.place.x, row.place.y}, synthPanel);
     }
 }
@@ -84,9 +89,10 @@ void MainComponent::setUpSynthSelectorButtons()
         const auto& row = SynthLayout::selectorRows[i];
         const auto normal = pictureId (row.picturePrefix, ".normal");
         const auto down = pictureId (row.picturePrefix, ".down");
-        setUpImageButton (synthSelectorButtons[i],
-                          {normal.toRawUTF8(), normal.toRawUTF8(), down.toRawUTF8(), true, true, row.radioGroup, true, true},
-                          {SynthLayout::selectorX, row.y}, synthContent);
+        setUpImageButton (
+            synthSelectorButtons[i],
+            {normal.toRawUTF8(), normal.toRawUTF8(), down.toRawUTF8(), true, true, row.radioGroup, true, true},
+            {SynthLayout::selectorX, row.y}, synthContent);
     }
 }
 
@@ -113,7 +119,7 @@ void MainComponent::setUpStepSequenceGrid()
             cell.setValueNames (names);
 
             cell.setViewportIgnoreDragFlag (true);
-            if (! cell.getBorderSize().isEmpty())
+            if (!cell.getBorderSize().isEmpty())
                 cell.setBorderSize ({0, 0, 0, 0});
             cell.setEditable (true, false, false);
             cell.setEditorBorder ({7, 4, 0, 0});
@@ -140,7 +146,8 @@ void MainComponent::setUpSynthSection()
     setUpSynthSelectorButtons();
 
     // The content's own controls first, then the overlays over them, then what the overlays carry.
-    const auto setUpRowsOf = [this] (Parent parent) {
+    const auto setUpRowsOf = [this] (Parent parent)
+    {
         auto& container = synthRowParent (parent);
         for (std::size_t i = 0; i < SynthLayout::numKnobs; ++i)
         {
@@ -173,14 +180,16 @@ void MainComponent::setUpSynthSection()
             synthKnobs[i].setTextBoxIsEditable (false);
         }
 
-    const auto setUpChoiceButtons = [this] (auto& buttons, const auto& rows, int radioGroup) {
+    const auto setUpChoiceButtons = [this] (auto& buttons, const auto& rows, int radioGroup)
+    {
         for (std::size_t i = 0; i < std::size (rows); ++i)
         {
             const auto normal = pictureId (rows[i].picturePrefix, ".normal");
             const auto down = pictureId (rows[i].picturePrefix, ".down");
-            setUpImageButton (buttons[i],
-                              {normal.toRawUTF8(), normal.toRawUTF8(), down.toRawUTF8(), true, true, radioGroup, true, true},
-                              {rows[i].place.x, rows[i].place.y}, synthContent);
+            setUpImageButton (
+                buttons[i],
+                {normal.toRawUTF8(), normal.toRawUTF8(), down.toRawUTF8(), true, true, radioGroup, true, true},
+                {rows[i].place.x, rows[i].place.y}, synthContent);
         }
     };
     setUpChoiceButtons (voiceModeButtons, SynthLayout::voiceModeRows, SynthLayout::voiceModeRadioGroup);
