@@ -2,6 +2,7 @@
 // destination, the step cells and the step-row destinations give the stored byte and exactly the messages
 // listed; the view selectors send nothing; a choice without a selection does nothing.
 #include "LinkTestSupport.h"
+#include "ScriptedAlerts.h"
 #include "editor/MainComponent.h"
 #include "link/MessageBuilders.h"
 
@@ -374,5 +375,58 @@ TEST (SynthEditing, EveryEditStoresItsByteAndSendsItsMessage)
         c.act (t);
         EXPECT_EQ (c.stored (t), c.expected);
         EXPECT_EQ (*t.sent, c.messages);
+    }
+}
+
+namespace
+{
+/** File dialogs that record what they are asked and cancel. */
+struct CancelledDialogs final : FileDialogs
+{
+    std::optional<juce::File> choose (const FileDialogRequest& request) override
+    {
+        titles.add (request.title);
+        return std::nullopt;
+    }
+    juce::StringArray titles;
+};
+} // namespace
+
+TEST (SynthEditing, FileAndStoreButtonsRunTheirCommandsAndStandAsPushButtons)
+{
+    const struct
+    {
+        const char* name;
+        juce::ImageButton MainComponent::*button;
+        const char* dialogTitle; // empty: no dialog
+    } cases[] = {
+        {"SAVE PRESET", &MainComponent::synthPresetSaveButton, "Save Synth Preset File"},
+        {"LOAD PRESET", &MainComponent::synthPresetLoadButton, "Open Synth Preset File"},
+        {"LOAD SEQ", &MainComponent::sequenceLoadButton, "Open Sequence File"},
+        {"SAVE SEQ", &MainComponent::sequenceSaveButton, "Save Sequence File"},
+        {"STORE SEQ", &MainComponent::sequenceStoreButton, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        SynthEditor t;
+        auto dialogs = std::make_unique<CancelledDialogs>();
+        auto* asked = dialogs.get();
+        t.editor.fileDialogs = std::move (dialogs);
+        auto alerts = std::make_unique<ScriptedAlerts>(); // answers "Yes"
+        auto* windows = alerts.get();
+        t.editor.alertBackend = std::move (alerts);
+        t.editor.currentUserSequence = 3;
+        t.editor.data.editSequence.bytes[10] = 99;
+
+        auto& button = t.editor.*c.button;
+        t.toggle (button, true);
+
+        EXPECT_FALSE (button.getToggleState());
+        EXPECT_EQ (asked->titles.joinIntoString ("|"), juce::String (c.dialogTitle));
+        const bool store = *c.dialogTitle == 0;
+        EXPECT_EQ (windows->windows.size(), store ? 1u : 0u);
+        EXPECT_EQ (t.editor.data.userSequences[3].bytes[10] == 99, store);
+        EXPECT_EQ (*t.sent, store ? Messages{sysex::storeUserSequence (3)} : Messages{});
     }
 }
