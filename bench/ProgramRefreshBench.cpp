@@ -76,6 +76,20 @@ const Case cases[] = {
     {"fillSoundCollectionComboBox", [] (MainComponent& e) { e.fillSoundCollectionComboBox(); }, false},
     {"oneField/ePianoNoteShift", [] (MainComponent& e) { e.refreshSectionField (kestova::ePianoSection, 6); }, false},
     {"oneField/splitPoint", [] (MainComponent& e) { e.refreshProgramByte (P::splitPoint); }, false},
+    {"refreshSynthPage", [] (MainComponent& e) { e.refreshSynthPage(); }, false},
+    {"refreshStepSequence",
+     [] (MainComponent& e)
+     {
+         // Every cell and row destination changes at each iteration.
+         const bool odd = e.data.editSequence.bytes[4] == 10;
+         std::fill (std::begin (e.data.editSequence.bytes), std::end (e.data.editSequence.bytes),
+                    uint8_t (odd ? 20 : 10));
+         e.data.editSequence.bytes[1] = e.data.editSequence.bytes[2] = e.data.editSequence.bytes[3] = odd ? 3 : 8;
+         e.refreshStepSequence (false);
+     },
+     false},
+    {"oneField/synthAmpAttack", [] (MainComponent& e) { e.refreshSynthPresetByte (35); }, false},
+    {"oneField/synthLfo1Sync", [] (MainComponent& e) { e.refreshSynthPresetByte (23); }, false},
 };
 
 const bool registered = []

@@ -5,6 +5,7 @@
 #include "editor/layout/ProgramLayout.h"
 #include "editor/layout/SystemLayout.h"
 #include "editor/layout/TimbreLayout.h"
+#include "editor/layout/SynthLayout.h"
 
 #include <string_view>
 
@@ -21,70 +22,6 @@ constexpr FrameLayout::Point soundCombo = FrameLayout::sectionComboPlace; // sec
 constexpr FrameLayout::Point presetCombo = FrameLayout::effectPresetComboPlace;
 
 constexpr ControlCaption controls[] = {
-    // SYNTH-8 content
-    { "content.synth", C::combo, 168, 560, "Assign 1", 0 },
-    { "content.synth", C::combo, 168, 638, "Assign 2", 0 },
-    { "content.synth", C::combo, 598, 560, "Assign 3", 0 },
-    { "content.synth", C::combo, 598, 638, "Assign 4", 0 },
-    { "content.synth", C::synthCombo, 98, 719, "Shape", 115 },
-    { "content.synth", C::knob, 229, 705, "Coarse", 0 },
-    { "content.synth", C::knob, 309, 705, "Fine", 0 },
-    { "content.synth", C::knob, 389, 705, "Level", 0 },
-    { "content.synth", C::lampSwitch, 478, 706, "Keytrack", 0 },
-    { "content.synth", C::synthCombo, 704, 719, "Unison", 130 },
-    { "content.synth", C::synthCombo, 98, 811, "Filter", 115 },
-    { "content.synth", C::knob, 229, 797, "Cutoff", 0 },
-    { "content.synth", C::knob, 309, 797, "Resonance", 0 },
-    { "content.synth", C::knob, 389, 797, "Drive", 0 },
-    { "content.synth", C::knob, 469, 797, "Keytrack", 0 },
-    { "content.synth", C::knob, 549, 797, "Velocity", 0 },
-    { "content.synth", C::knob, 694, 797, "Port. Time", 0 },
-    { "content.synth", C::knob, 774, 797, "PB Range", 0 },
-    { "content.synth", C::knob, 229, 889, "Attack", 0 },
-    { "content.synth", C::knob, 309, 889, "Decay", 0 },
-    { "content.synth", C::knob, 389, 889, "Sustain", 0 },
-    { "content.synth", C::knob, 469, 889, "Release", 0 },
-    { "content.synth", C::knob, 549, 889, "Velocity", 0 },
-    { "content.synth", C::knob, 694, 889, "Noise Decay", 0 },
-    { "content.synth", C::knob, 774, 889, "Noise Level", 0 },
-    { "content.synth", C::synthCombo, 98, 995, "Shape", 115 },
-    { "content.synth", C::knob, 229, 981, "Rate", 0 },
-    { "content.synth", C::knob, 309, 981, "Delay", 0 },
-    { "content.synth", C::knob, 389, 981, "Amount", 0 },
-    { "content.synth", C::knob, 469, 981, "Modulation", 0 },
-    { "content.synth", C::lampSwitch, 558, 982, "Sync", 0 },
-    { "content.synth", C::synthCombo, 704, 995, "Destination", 130 },
-    { "content.synth", C::lampSwitch, 238, 1074, "Arp On", 0 },
-    { "content.synth", C::knob, 309, 1073, "Tempo", 0 },
-    { "content.synth", C::lampSwitch, 398, 1074, "Hold", 0 },
-    { "content.synth", C::lampSwitch, 478, 1074, "Restart", 0 },
-    { "content.synth", C::lampSwitch, 558, 1074, "Sync", 0 },
-    { "content.synth", C::knob, 774, 1073, "Ring Level", 0 },
-    { "content.synth", C::synthCombo, 98, 1087, "Arp Mode", 115 },
-    { "content.synth", C::synthCombo, 10, 1288, "", 115 },
-    { "content.synth", C::synthCombo, 10, 1358, "", 115 },
-    { "content.synth", C::synthCombo, 10, 1428, "", 115 },
-
-    // SYNTH-8 overlays
-    { "synth.overlay.osc2", C::synthCombo, 11, 17, "Shape", 115 },
-    { "synth.overlay.osc2", C::knob, 142, 3, "Coarse", 0 },
-    { "synth.overlay.osc2", C::knob, 222, 3, "Fine", 0 },
-    { "synth.overlay.osc2", C::knob, 302, 3, "Level", 0 },
-    { "synth.overlay.osc2", C::lampSwitch, 391, 4, "Keytrack", 0 },
-    { "synth.overlay.osc2", C::lampSwitch, 471, 4, "Sync", 0 },
-    { "synth.overlay.modenv", C::knob, 142, 3, "Attack", 0 },
-    { "synth.overlay.modenv", C::knob, 222, 3, "Decay", 0 },
-    { "synth.overlay.modenv", C::knob, 302, 3, "Filter Amt", 0 },
-    { "synth.overlay.modenv", C::knob, 382, 3, "Pitch Amt", 0 },
-    { "synth.overlay.modenv", C::knob, 462, 3, "Velocity", 0 },
-    { "synth.overlay.lfo2", C::synthCombo, 11, 17, "Shape", 115 },
-    { "synth.overlay.lfo2", C::knob, 142, 3, "Rate", 0 },
-    { "synth.overlay.lfo2", C::knob, 222, 3, "Delay", 0 },
-    { "synth.overlay.lfo2", C::knob, 302, 3, "Amount", 0 },
-    { "synth.overlay.lfo2", C::knob, 382, 3, "Modulation", 0 },
-    { "synth.overlay.lfo2", C::lampSwitch, 471, 4, "Sync", 0 },
-    { "synth.overlay.lfo2", C::synthCombo, 617, 17, "Destination", 130 },
-
     // REVERB panel header (its values are rows of the editor's PROGRAM layout)
     { "panel.reverb", C::combo, 178, 27, "Reverb Type", 0 },
 
@@ -224,10 +161,25 @@ void addProgramRows (std::vector<Mark>& marks, std::string_view id)
         }
     }
 
-    // SYNTH-8 content: the rows the sound contents share (its own rows are in the controls table).
-    if (id == "content.synth")
-        for (const auto& row : ProgramLayout::soundRows)
-            addControl (marks, { "content.synth", controlOf (row.kind), row.place.x, row.place.y, row.caption, 0 });
+}
+
+/** The SYNTH-8 sound's own controls in the content and its overlays, from the editor's synth layout rows. */
+void addSynthRows (std::vector<Mark>& marks, std::string_view id)
+{
+    for (const auto& row : SynthLayout::knobRows)
+        if (id == SynthLayout::pictureOf (row.parent))
+            addControl (marks, { SynthLayout::pictureOf (row.parent), C::knob, row.place.x, row.place.y, row.caption, 0 });
+    for (const auto& row : SynthLayout::switchRows)
+        if (id == SynthLayout::pictureOf (row.parent))
+            addControl (marks,
+                        { SynthLayout::pictureOf (row.parent), C::lampSwitch, row.place.x, row.place.y, row.caption, 0 });
+    for (const auto& row : SynthLayout::comboRows)
+        if (id == SynthLayout::pictureOf (row.parent))
+            addControl (marks, { SynthLayout::pictureOf (row.parent), C::synthCombo, row.place.x, row.place.y,
+                                 row.caption, row.width });
+    if (id == SynthLayout::pictureOf (SynthLayout::Parent::content))
+        for (const auto place : SynthLayout::stepRowComboPlaces)
+            addControl (marks, { "content.synth", C::synthCombo, place.x, place.y, "", SynthLayout::stepRowComboWidth });
 }
 
 void addKeyRangeRow (std::vector<Mark>& marks, std::string_view id, const juce::String& caption)
@@ -459,6 +411,7 @@ std::vector<Mark> forPicture (const ArtworkManifest::Picture& picture)
     addProgramRows (marks, id);
     addTimbreRows (marks, id);
 
+    addSynthRows (marks, id);
     if (id == "content.synth")
         addSynthContent (marks);
     if (id == "synth.overlay.modenv")

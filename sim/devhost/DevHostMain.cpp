@@ -9,6 +9,7 @@
 //   showcase NUMBER                 stores a program whose every shown field differs from the default as
 //                                   program NUMBER (select it with "program NUMBER")
 // With --showcase the instrument starts with that program as its edited program.
+//   steps P0 P1 P2 P3               the arpeggiator's running step per grid row (127: none)
 //   state                           prints a few of the instrument's program bytes
 //   system PARAMETER VALUE          a system setting changed on the panel
 //   timbre GROUP NUMBER             prints the instrument's voicing bytes 16..29 of a timbre
@@ -19,6 +20,7 @@
 //   reverb INDEX VALUE              a reverb value (0 on/off, 1 type, 2 sub-type, 3 time .. 7 dry/wet)
 //   fxstate                         prints the instrument's two effect units
 #include "SimulatedPorts.h"
+#include "link/MessageBuilders.h"
 #include "app/AppLookAndFeel.h"
 #include "editor/MainComponent.h"
 
@@ -139,6 +141,12 @@ private:
                     bytes << (int) b << " ";
                 std::cout << "FX" << unit + 1 << ": " << bytes << std::endl;
             }
+        }
+        else if (command == "steps" && words.size() == 5)
+        {
+            // The arpeggiator's running step per grid row (127: none), as the instrument reports it.
+            const uint8_t positions[4] = {(uint8_t) n (1), (uint8_t) n (2), (uint8_t) n (3), (uint8_t) n (4)};
+            instrument.sendUnprompted (kestova::sysex::stepPosition (positions));
         }
         else if (command == "state")
         {

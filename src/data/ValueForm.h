@@ -38,7 +38,15 @@ enum class NameList : std::uint8_t
     midiUsb,
     ampModel,
     waveform,
-    controlChange
+    controlChange,
+    synthParameter,
+    oscillatorShape,
+    synthFilterType,
+    lfoShape,
+    modDestination,
+    unisonMode,
+    arpMode,
+    modSource
 };
 
 } // namespace kestova

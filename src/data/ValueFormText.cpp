@@ -20,6 +20,14 @@ const juce::StringArray& nameList (NameList list) noexcept
         case NameList::ampModel: return ampModelNames2;
         case NameList::waveform: return waveformNames;
         case NameList::controlChange: return controlChangeNames;
+        case NameList::synthParameter: return synthParameterNames;
+        case NameList::oscillatorShape: return oscillatorShapeNames;
+        case NameList::synthFilterType: return synthFilterTypeNames;
+        case NameList::lfoShape: return lfoShapeNames;
+        case NameList::modDestination: return modDestinationNames;
+        case NameList::unisonMode: return unisonModeNames;
+        case NameList::arpMode: return arpModeNames;
+        case NameList::modSource: return modSourceNames;
         case NameList::none: break;
     }
     return none;

@@ -34,6 +34,8 @@ MainComponent::MainComponent()
     registerTimbreEditing();
     registerEffectsMessageHandlers();
     registerEffectsEditing();
+    registerSynthEditing();
+    registerSynthMessageHandlers();
 
     currentPage = 2;
     initialiseData();

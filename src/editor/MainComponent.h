@@ -6,6 +6,8 @@
 #include "controls/CustomLabel.h"
 #include "controls/FileDialogs.h"
 #include "controls/KeyRange.h"
+#include "controls/NumKnob.h"
+#include "controls/ScrollableLabel.h"
 #include "controls/OSlider.h"
 #include "controls/PictureBinder.h"
 #include "data/EffectTexts.h"
@@ -16,6 +18,7 @@
 #include "editor/layout/ProgramLayout.h"
 #include "editor/layout/SystemLayout.h"
 #include "editor/layout/TimbreLayout.h"
+#include "editor/layout/SynthLayout.h"
 #include "link/MidiOutputPort.h"
 #include "link/MidiPorts.h"
 #include "link/Receiver.h"
@@ -92,6 +95,7 @@ public:
 #include "methods/FileMethods.h"
 #include "methods/SystemMethods.h"
 #include "methods/TimbreMethods.h"
+#include "methods/SynthMethods.h"
 
     //==============================================================================
     // Members, in declaration (= construction) order.
@@ -101,6 +105,7 @@ public:
 #include "members/ProgramFrame.h"
 #include "members/ProgramSections.h"
 #include "members/Effects.h"
+#include "members/SynthSection.h"
 #include "members/SongPages.h"
 #include "members/LivePage.h"
 #include "members/SystemPage.h"

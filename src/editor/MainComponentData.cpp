@@ -45,6 +45,7 @@ void MainComponent::initialiseData()
     // The pages bring their controls in line with the data as they arrive: song list and selection,
     // step sequence, timbre and system pages join with their page groups.
     refreshProgramView();
+    refreshStepSequence (true); // the current user sequence into the grid
     refreshEPianoTimbrePage();
     refreshAPianoTimbrePage();
     refreshClaviTimbrePage();

@@ -51,8 +51,11 @@ TEST_F (ProgramLayoutTest, ParentsShowTheirPicturesAtTheirSize)
         const auto parent = static_cast<Parent> (p);
         auto* component = editor.programRowParent (parent);
         ASSERT_NE (component, nullptr) << p;
-        const auto picture = pictureArea (parent);
+        auto picture = pictureArea (parent);
         EXPECT_FALSE (picture.isEmpty()) << ProgramLayout::pictureOf (parent);
+        // The SYNTH-8 content cuts its picture off above the step grid unless the ARP plays a user sequence.
+        if (parent == Parent::synthContent && component->getHeight() == SynthLayout::contentHeight)
+            picture = picture.withHeight (SynthLayout::contentHeight);
         EXPECT_EQ (component->getLocalBounds(), picture) << ProgramLayout::pictureOf (parent);
     }
 
@@ -63,6 +66,7 @@ TEST_F (ProgramLayoutTest, ParentsShowTheirPicturesAtTheirSize)
         {&editor.claviContent, &editor.claviViewport},
         {&editor.soundCollectionContent, &editor.soundCollectionViewport},
         {&editor.externalContent, &editor.externalViewport},
+        {&editor.synthContent, &editor.synthViewport},
     };
     for (auto [content, viewport] : contents)
     {
@@ -151,6 +155,10 @@ TEST_F (ProgramLayoutTest, EachPanelGetsItsControlsByKind)
         {Parent::soundCollectionContent, 9, 8, 0, 1, 5},
         {Parent::externalContent, 7, 7, 0, 4, 0},
         {Parent::reverbPanel, 5, 1, 0, 1, 0},
+        // SYNTH-8: beside its shared rows and Assign choices, the content carries the sound's own buttons
+        // (6 lamp switches, 6 selectors, 3 voice and 2 noise buttons, 3 sequence buttons), 6 choice boxes,
+        // the 3 step-row destinations and the 64 step cells.
+        {Parent::synthContent, 4, 8 + 20, 0, 5 + 9, 64},
     };
 
     std::set<const juce::Component*> steps;

@@ -248,3 +248,54 @@ TEST_F (ProgramQuietRefreshTest, SwitchingPagesSectionsAndPanelsNotifiesAndSends
                       editor.keyRangeClicked (&editor.zoneKeyRanges[6]);
                   });
 }
+
+TEST_F (ProgramQuietRefreshTest, SynthRefreshesNotifyAndSendNothing)
+{
+    auto& preset = editor.data.editProgram.synthPreset;
+    expectSilent ("every synth preset byte and section-5 parameter",
+                  [this, &preset]
+                  {
+                      for (int seed : {9, 10})
+                      {
+                          fillDistinct (editor.data.editProgram, seed);
+                          preset.bytes[23] = preset.bytes[29] = preset.bytes[49] = (uint8_t) (seed % 2);
+                          editor.refreshSynthPage();
+                          for (int byte = -1; byte <= kestova::SynthPresetData::size; ++byte)
+                              editor.refreshSynthPresetByte (byte);
+                          for (int parameter = 0; parameter < 80; ++parameter)
+                              editor.applyParameterChange (kestova::synthSection << 8 | parameter);
+                      }
+                  });
+
+    // A user sequence mode loads its sequence with row codes the lists name, alias or do not name: shown
+    // in the grid and its row choices, never stored back nor sent.
+    auto& sequence = editor.data.userSequences[4];
+    sequence.bytes[1] = 47;
+    sequence.bytes[2] = 11;
+    sequence.bytes[3] = 5;
+    expectSilent ("ARP user sequence and step grid",
+                  [this, &preset]
+                  {
+                      preset.bytes[48] = 66;
+                      editor.refreshArpMode();
+                      editor.refreshStepSequence (false);
+                      editor.showSelectedOsc();
+                      editor.showSelectedEnvelope();
+                      editor.showSelectedLfo();
+                  });
+    EXPECT_EQ (editor.data.editSequence.bytes[1], 47);
+    EXPECT_EQ (editor.data.editSequence.bytes[3], 5);
+    EXPECT_EQ (editor.stepRowComboBoxes[1].getText(), "Filter Cutoff");
+
+    expectSilent ("running-step marks",
+                  [this]
+                  {
+                      editor.currentPage = 2;
+                      editor.currentSection = 7;
+                      for (uint8_t position : {0, 7, 15, 127, 200})
+                      {
+                          std::fill (std::begin (editor.stepPositions), std::end (editor.stepPositions), position);
+                          editor.refreshStepPositionMarks();
+                      }
+                  });
+}

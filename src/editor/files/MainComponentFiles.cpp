@@ -145,7 +145,7 @@ void MainComponent::openSequenceFile()
         return;
     }
 
-    refreshStepSequence(); // shows editSequence; no user sequence is reloaded
+    refreshStepSequence (false); // shows editSequence; no user sequence is reloaded
     if (connected && isOutputOpen())
         sendEditSequence();
 }

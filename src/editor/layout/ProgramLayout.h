@@ -1,7 +1,8 @@
 #pragma once
 
 // The PROGRAM page's section panels: every control of the COMMON, KEY RANGE, E.PIANO, A.PIANO, CLAVI,
-// SOUND COLLECTION, EXTERNAL and REVERB panels as one row: its parent, kind, place and caption, and the
+// SOUND COLLECTION, EXTERNAL and REVERB panels, and the shared rows and Assign choices of SYNTH-8 (whose
+// sound has its own layout, SynthLayout.h), as one row: its parent, kind, place and caption, and the
 // field it shows (where its byte lies and how the byte is shown). The editor sets the controls up, refreshes
 // them and edits their fields from these rows; the artwork generator draws the captions and frames of the
 // panel pictures from the same rows. Plain constexpr data without dependencies on the editor.
@@ -31,12 +32,13 @@ enum class Parent : std::uint8_t
     claviContent,
     soundCollectionContent,
     externalContent,
-    reverbPanel
+    reverbPanel,
+    synthContent
 };
 
 constexpr const char* parentPictures[] = {
     "panel.common",   "keyrange.zone",           "keyrange.split",   "content.epiano", "content.apiano",
-    "content.clavi",  "content.soundcollection", "content.external", "panel.reverb",
+    "content.clavi",  "content.soundcollection", "content.external", "panel.reverb",   "content.synth",
 };
 constexpr std::size_t numParents = sizeof (parentPictures) / sizeof (parentPictures[0]);
 
@@ -108,7 +110,10 @@ enum class Group : std::uint8_t
     externalSwitches,
     externalLabels,
     externalComboBoxes,
-    reverbValueLabels
+    reverbValueLabels,
+    synthSwitches,
+    synthLabels,
+    synthComboBoxes
 };
 
 /** How a - / + pair steps its byte. */
@@ -191,14 +196,14 @@ constexpr Point sustainPlace{167, 406};
 constexpr Point controllerSwitchPlaces[] = {{597, 16},  {597, 94},  {597, 172}, {597, 250},
                                             {597, 328}, {597, 406}, {597, 484}};
 
-/** The rows every sound content of E.PIANO, A.PIANO, CLAVI and SOUND COLLECTION has, with the block byte
-    of each (in that order). */
+/** The rows every sound content of E.PIANO, A.PIANO, CLAVI, SOUND COLLECTION and SYNTH-8 has, with the
+    block byte of each (in that order). */
 struct SoundRow
 {
     Kind kind;
     Point place;
     const char* caption;
-    int bytes[4];
+    int bytes[5];
     ValueForm form;
     NameList names;
     int minimum = 0;
@@ -206,21 +211,25 @@ struct SoundRow
 };
 
 constexpr SoundRow soundRows[] = {
-    {Kind::combo, outputPlace, "Output", {3, 3, 3, 4}, ValueForm::routingItem, NameList::outputRouting},
-    {Kind::numberEntry, valueRowPlaces[0], "Reverb Send", {4, 4, 4, 5}, ValueForm::number, NameList::none},
-    {Kind::numberEntry, valueRowPlaces[1], "Detune", {5, 5, 5, 6}, ValueForm::offset, NameList::none, 14, 114},
-    {Kind::numberEntry, valueRowPlaces[2], "Note Shift", {6, 6, 6, 7}, ValueForm::offset, NameList::none, 16, 112},
-    {Kind::numberEntry, valueRowPlaces[3], "Velocity Sens", {7, 7, 7, 8}, ValueForm::offset, NameList::none, 59, 69},
-    {Kind::onOff, sustainPlace, "Sustain Pedal", {10, 10, 10, 11}, ValueForm::toggle, NameList::none, 0, 1},
-    {Kind::onOff, controllerSwitchPlaces[0], "Pitch Bend", {8, 8, 8, 9}, ValueForm::toggle, NameList::none, 0, 1},
-    {Kind::onOff, controllerSwitchPlaces[1], "Mod Wheel", {9, 9, 9, 10}, ValueForm::toggle, NameList::none, 0, 1},
-    {Kind::onOff, controllerSwitchPlaces[2], "Foot Switch 1", {11, 11, 11, 12}, ValueForm::toggle, NameList::none, 0, 1},
-    {Kind::onOff, controllerSwitchPlaces[3], "Foot Switch 2", {12, 12, 12, 13}, ValueForm::toggle, NameList::none, 0, 1},
-    {Kind::onOff, controllerSwitchPlaces[4], "Foot Control 1", {13, 13, 13, 14}, ValueForm::toggle, NameList::none, 0,
+    {Kind::combo, outputPlace, "Output", {3, 3, 3, 4, 2}, ValueForm::routingItem, NameList::outputRouting},
+    {Kind::numberEntry, valueRowPlaces[0], "Reverb Send", {4, 4, 4, 5, 3}, ValueForm::number, NameList::none},
+    {Kind::numberEntry, valueRowPlaces[1], "Detune", {5, 5, 5, 6, 4}, ValueForm::offset, NameList::none, 14, 114},
+    {Kind::numberEntry, valueRowPlaces[2], "Note Shift", {6, 6, 6, 7, 5}, ValueForm::offset, NameList::none, 16, 112},
+    {Kind::numberEntry, valueRowPlaces[3], "Velocity Sens", {7, 7, 7, 8, 6}, ValueForm::offset, NameList::none, 59,
+     69},
+    {Kind::onOff, sustainPlace, "Sustain Pedal", {10, 10, 10, 11, 10}, ValueForm::toggle, NameList::none, 0, 1},
+    {Kind::onOff, controllerSwitchPlaces[0], "Pitch Bend", {8, 8, 8, 9, 8}, ValueForm::toggle, NameList::none, 0, 1},
+    {Kind::onOff, controllerSwitchPlaces[1], "Mod Wheel", {9, 9, 9, 10, 9}, ValueForm::toggle, NameList::none, 0, 1},
+    {Kind::onOff, controllerSwitchPlaces[2], "Foot Switch 1", {11, 11, 11, 12, 11}, ValueForm::toggle, NameList::none,
+     0, 1},
+    {Kind::onOff, controllerSwitchPlaces[3], "Foot Switch 2", {12, 12, 12, 13, 12}, ValueForm::toggle, NameList::none,
+     0, 1},
+    {Kind::onOff, controllerSwitchPlaces[4], "Foot Control 1", {13, 13, 13, 14, 13}, ValueForm::toggle,
+     NameList::none, 0, 1},
+    {Kind::onOff, controllerSwitchPlaces[5], "Foot Control 2", {14, 14, 14, 15, 14}, ValueForm::toggle,
+     NameList::none, 0, 1},
+    {Kind::onOff, controllerSwitchPlaces[6], "Alt. Keyb", {26, 17, 23, 21, 7}, ValueForm::toggle, NameList::none, 0,
      1},
-    {Kind::onOff, controllerSwitchPlaces[5], "Foot Control 2", {14, 14, 14, 15}, ValueForm::toggle, NameList::none, 0,
-     1},
-    {Kind::onOff, controllerSwitchPlaces[6], "Alt. Keyb", {26, 17, 23, 21}, ValueForm::toggle, NameList::none, 0, 1},
 };
 
 /** The read-only names beside the controller switches: the destinations chosen on the COMMON panel (and
@@ -398,6 +407,18 @@ constexpr Row externalRows[] = {
                 ValueForm::number),
 };
 
+/** SYNTH-8: the four Assign choices (synth parameter names) below the shared rows. */
+constexpr Row synthAssignRows[] = {
+    sectionRow (Parent::synthContent, Group::synthComboBoxes, Kind::combo, {168, 560}, "Assign 1", 15,
+                ValueForm::comboItem, NameList::synthParameter),
+    sectionRow (Parent::synthContent, Group::synthComboBoxes, Kind::combo, {168, 638}, "Assign 2", 16,
+                ValueForm::comboItem, NameList::synthParameter),
+    sectionRow (Parent::synthContent, Group::synthComboBoxes, Kind::combo, {598, 560}, "Assign 3", 17,
+                ValueForm::comboItem, NameList::synthParameter),
+    sectionRow (Parent::synthContent, Group::synthComboBoxes, Kind::combo, {598, 638}, "Assign 4", 18,
+                ValueForm::comboItem, NameList::synthParameter),
+};
+
 /** REVERB: the five values (reverbValueLabels, in member order); the switch and type list are the panel
     header's. */
 constexpr Row reverbRows[] = {
@@ -415,7 +436,7 @@ constexpr Row reverbRows[] = {
 
 //==============================================================================
 // The whole table, in construction order: COMMON, the KEY RANGE sub-panels, E.PIANO, A.PIANO, CLAVI,
-// SOUND COLLECTION, EXTERNAL, REVERB. Each sound content starts with the shared rows.
+// SOUND COLLECTION, EXTERNAL, REVERB, SYNTH-8. Each sound content starts with the shared rows.
 
 /** The sound contents that carry the shared rows, with the groups their controls go to. */
 struct SoundContent
@@ -430,9 +451,10 @@ constexpr SoundContent soundContents[] = {
     {Parent::claviContent, Group::claviSwitches, Group::claviLabels, Group::claviComboBoxes},
     {Parent::soundCollectionContent, Group::soundCollectionSwitches, Group::soundCollectionLabels,
      Group::soundCollectionComboBoxes},
+    {Parent::synthContent, Group::synthSwitches, Group::synthLabels, Group::synthComboBoxes},
 };
 
-constexpr std::size_t capacity = 160;
+constexpr std::size_t capacity = 192;
 
 struct RowTable
 {
@@ -467,7 +489,8 @@ constexpr RowTable buildRows()
     table.append (commonPanelRows);
     table.append (keyRangeSubPanelRows);
 
-    for (std::size_t c = 0; c < sizeof (soundContents) / sizeof (soundContents[0]); ++c)
+    // SYNTH-8 comes last, so the rows of the other contents keep their places in the table.
+    for (std::size_t c = 0; c + 1 < sizeof (soundContents) / sizeof (soundContents[0]); ++c)
     {
         for (const auto& row : soundRows)
             table.rows[table.size++] = soundRowIn (soundContents[c], c, row);
@@ -493,6 +516,11 @@ constexpr RowTable buildRows()
 
     table.append (externalRows);
     table.append (reverbRows);
+
+    constexpr std::size_t synth = sizeof (soundContents) / sizeof (soundContents[0]) - 1;
+    for (const auto& row : soundRows)
+        table.rows[table.size++] = soundRowIn (soundContents[synth], synth, row);
+    table.append (synthAssignRows);
     return table;
 }
 
@@ -561,7 +589,7 @@ struct SectionHeader
     int outputByte;
     int timbreByte;  // the sound list's byte (the category for SOUND COLLECTION, the program for EXTERNAL)
     int soundByte;   // SOUND COLLECTION: the sound within the category
-    bool hasContent; // false for SYNTH-8, whose content has rows of its own
+    bool hasContent; // the content shows rows of the section block
     Parent content;
 };
 
@@ -571,7 +599,7 @@ constexpr SectionHeader sectionHeaders[] = {
     {2, 2, 0, 1, 2, 3, 0, -1, true, Parent::claviContent},
     {1, 1, 0, 1, 2, 3, 0, -1, true, Parent::aPianoContent},
     {4, 5, 0, 0, 1, 2, 7, -1, true, Parent::externalContent},
-    {5, 7, 0, 0, 1, 2, -1, -1, false, Parent::commonPanel},
+    {5, 7, 0, 0, 1, 2, -1, -1, true, Parent::synthContent},
     {3, 4, 1, 2, 3, 4, 0, 1, true, Parent::soundCollectionContent},
     {4, 6, 1, 0, 1, 2, 7, -1, true, Parent::externalContent},
 };

@@ -11,8 +11,9 @@ void fillProgramComboBoxes();
 /** The SYNTH-8 panel from the synth preset. */
 void refreshSynthPage();
 
-/** The step sequence grid from editSequence. */
-void refreshStepSequence();
+/** The step sequence grid from editSequence; with load, the current user sequence is copied into
+    editSequence first. */
+void refreshStepSequence (bool load);
 
 /** The SONG page's selected song and its parts. */
 void refreshSelectedSong();

@@ -11,9 +11,12 @@ void MainComponent::applyParameterChange (int code)
     if (parameter >= kestova::sectionParameterCount (section))
         return;
 
-    // SYNTH-8 parameters from 19 on address the synth sound, which its own page shows.
+    // SYNTH-8 parameters from 19 on address the synth sound, which its own rows show.
     if (section == kestova::synthSection && parameter >= kestova::synthPresetParameterBase)
+    {
+        refreshSynthPresetByte (kestova::parameterOffsets[(size_t) section][(size_t) parameter]);
         return;
+    }
 
     refreshSectionField (section, kestova::parameterOffsets[(size_t) section][(size_t) parameter]);
 }

@@ -70,6 +70,7 @@ int MainComponent::sectionShownBy (Parent parent) const
             return currentSoundCollectionUnit == 0 ? kestova::soundCollection1Section : kestova::soundCollection2Section;
         case Parent::externalContent:
             return currentExternalUnit == 0 ? kestova::external1Section : kestova::external2Section;
+        case Parent::synthContent: return kestova::synthSection;
         case Parent::commonPanel:
         case Parent::zoneRangePanel:
         case Parent::splitPanel:

@@ -53,6 +53,9 @@ juce::Component* controlOfGroup (MainComponent& e, Group group, int slot)
         case Group::externalLabels: return element (e.externalLabels, slot);
         case Group::externalComboBoxes: return element (e.externalComboBoxes, slot);
         case Group::reverbValueLabels: return element (e.reverbValueLabels, slot);
+        case Group::synthSwitches: return element (e.synthRowSwitches, slot);
+        case Group::synthLabels: return element (e.synthRowLabels, slot);
+        case Group::synthComboBoxes: return element (e.synthRowComboBoxes, slot);
     }
     return nullptr;
 }
@@ -71,6 +74,7 @@ juce::Component* MainComponent::programRowParent (Parent parent)
         case Parent::soundCollectionContent: return &soundCollectionContent;
         case Parent::externalContent: return &externalContent;
         case Parent::reverbPanel: return &reverbPanel;
+        case Parent::synthContent: return &synthContent;
     }
     return nullptr;
 }
@@ -218,6 +222,10 @@ void MainComponent::setUpSectionPanelControls (std::size_t panelIndex)
         case 5: setUpProgramRows (Parent::soundCollectionContent); break;
         case 6: setUpProgramRows (Parent::externalContent); break;
         case 8: setUpEffectsSection(); break;
+        case 7:
+            setUpProgramRows (Parent::synthContent);
+            setUpSynthSection();
+            break;
         case 9: setUpProgramRows (Parent::reverbPanel); break;
         default: break;
     }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "CustomLabel.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The SYNTH-8 knob: a rotary slider drawn from a 128-frame filmstrip (unipolar, or bipolar for a range
+    below 0), its value printed in the middle by a CustomLabel text box, or the name with that index when
+    value names are set. Dragged vertically; a double-click opens the value box for typing. */
+class NumKnob : public juce::Slider
+{
+public:
+    static constexpr int width = 62;
+    static constexpr int height = 60;
+    static constexpr int numFrames = 128;
+
+    class SliderLookAndFeel : public juce::LookAndFeel_V4
+    {
+    public:
+        juce::Font getLabelFont (juce::Label&) override;
+        void drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
+                               float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
+        juce::Label* createSliderTextBox (juce::Slider&) override;
+        juce::Slider::SliderLayout getSliderLayout (juce::Slider& slider) override;
+
+        /** The frame a slider position (0..1) shows: rounded, always within the strip. */
+        static int frameOf (float sliderPos) noexcept;
+
+        /** The strip drawn: its artwork id (decoded the first time a knob is drawn). */
+        juce::String knobStrip = "knob.unipolar";
+    };
+
+    NumKnob();
+    ~NumKnob() override;
+
+    void setRange (double newMinimum, double newMaximum, double newInterval);
+    void setValueNames (juce::StringArray names);
+    const juce::StringArray& getValueNames() const noexcept { return valueNames; }
+    const juce::String& getKnobStrip() const noexcept { return lookAndFeel->knobStrip; }
+
+    void mouseDoubleClick (const juce::MouseEvent&) override;
+    juce::String getTextFromValue (double value) override;
+
+private:
+    juce::StringArray valueNames;
+    std::unique_ptr<SliderLookAndFeel> lookAndFeel;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NumKnob)
+};
