@@ -28,6 +28,8 @@ MainComponent::MainComponent()
     registerLinkMessageHandlers();
     registerProgramMessageHandlers();
     registerProgramEditing();
+    registerSongEditing();
+    registerSongMessageHandlers();
 
     currentPage = 2;
     initialiseData();

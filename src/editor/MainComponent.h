@@ -4,6 +4,7 @@
 #include "controls/ButtonLabel.h"
 #include "controls/CustomComboBox.h"
 #include "controls/CustomLabel.h"
+#include "controls/CustomListBox.h"
 #include "controls/FileDialogs.h"
 #include "controls/KeyRange.h"
 #include "controls/OSlider.h"
@@ -12,6 +13,7 @@
 #include "data/InstrumentFiles.h"
 #include "editor/layout/FrameLayout.h"
 #include "editor/layout/ProgramLayout.h"
+#include "editor/layout/SongLayout.h"
 #include "link/MidiOutputPort.h"
 #include "link/MidiPorts.h"
 #include "link/Receiver.h"
@@ -48,6 +50,7 @@ class MainComponent : public juce::Component,
                       public juce::ComboBox::Listener,
                       public CustomLabel::Listener,
                       public juce::Slider::Listener,
+                      public CustomListBox::Listener,
                       public KeyRange::Listener,
                       public ButtonLabel::Listener,
                       public juce::Label::Listener,
@@ -83,6 +86,7 @@ public:
 #include "methods/RefreshMethods.h"
 #include "methods/ProgramMethods.h"
 #include "methods/PageMethods.h"
+#include "methods/SongMethods.h"
 #include "methods/SettingsMethods.h"
 #include "methods/FileMethods.h"
 

@@ -3,6 +3,5 @@
 
 void MainComponent::refreshSynthPage() {}
 void MainComponent::refreshStepSequence() {}
-void MainComponent::refreshSelectedSong() {}
 void MainComponent::refreshEffectsPage() {}
 void MainComponent::refreshSystemPage() {}
