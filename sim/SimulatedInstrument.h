@@ -57,6 +57,10 @@ public:
     void setCommonValueOnPanel (int index, int value);
     void selectUnitOnPanel (int index, int unit);
     void selectProgramOnPanel (int programNumber);
+    /** A song chosen on the panel: the instrument reports it with its entry. */
+    void selectSongOnPanel (int bank, int slot);
+    /** A part of the current song given another program on the panel. */
+    void setSongPartOnPanel (int part, int program);
 
     /** Delivers the replies held back by Faults::holdReplies. */
     void releaseHeldReplies();

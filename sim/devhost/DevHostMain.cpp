@@ -10,6 +10,9 @@
 //                                   program NUMBER (select it with "program NUMBER")
 // With --showcase the instrument starts with that program as its edited program.
 //   state                           prints a few of the instrument's program bytes
+//   song BANK SLOT                  a song selected (banks 0..8, slots 0..39)
+//   part PART PROGRAM               a part (0..3) of the current song given a program
+//   songs BANK                      prints the names of a bank's songs (9: none, the editor's own list)
 #include "SimulatedPorts.h"
 #include "app/AppLookAndFeel.h"
 #include "editor/MainComponent.h"
@@ -97,6 +100,16 @@ private:
             instrument.selectProgramOnPanel (n (1));
         else if (command == "showcase" && words.size() == 2 && kestova::ProgramNumber::isValid (n (1)))
             instrument.storedPrograms[n (1)] = kestova::showcaseProgram();
+        else if (command == "song" && words.size() == 3)
+            instrument.selectSongOnPanel (n (1), n (2));
+        else if (command == "part" && words.size() == 3)
+            instrument.setSongPartOnPanel (n (1), n (2));
+        else if (command == "songs" && words.size() == 2 && n (1) >= 0 && n (1) < kestova::SongDirectory::editBank)
+        {
+            for (const auto& song : instrument.state.songs[n (1)])
+                std::cout << juce::String::fromUTF8 ((const char*) song.nameChars, kestova::songNameLength) << "|";
+            std::cout << std::endl;
+        }
         else if (command == "state")
         {
             juce::String bytes;
