@@ -2,7 +2,9 @@
 // after the instrument's answer, selections and parts received without anything going back, the edited
 // list's drops and buttons, and where the song list lives.
 #include "ConnectedEditor.h"
+#include "LinkTestSupport.h"
 #include "data/SongLists.h"
+#include "link/InternalMessage.h"
 #include "link/MessageBuilders.h"
 
 #include <gtest/gtest.h>
@@ -338,11 +340,88 @@ TEST_F (SongPage, TheBankListAndSongListMoveToTheirParentWithTheirSize)
     EXPECT_EQ (editor.songListBox.getBounds(), juce::Rectangle<int> (108, 78, 323, 414));
     EXPECT_EQ (editor.songBankComboBox.getBounds(), juce::Rectangle<int> (108, 24, 308, 44));
 
+    editor.songEditButton.setToggleState (true, juce::sendNotificationSync); // EDIT LIST, then another page
+    editor.showPage (1, false);
     editor.showPage (1, true);
+    EXPECT_FALSE (editor.songEditButton.getToggleState());
     EXPECT_EQ (editor.songListBox.getParentComponent(), &editor.songListPanel);
     EXPECT_EQ (editor.songBankComboBox.getParentComponent(), &editor.songListPanel);
     EXPECT_EQ (editor.songListBox.getBounds(), juce::Rectangle<int> (195, 78, 323, 506));
     EXPECT_TRUE (editor.songListBox.isVisible());
     EXPECT_TRUE (editor.songListPanel.isVisible());
     EXPECT_FALSE (editor.songEditPanel.isVisible());
+}
+
+TEST (SongPageQuiet, RefreshesAndReceivedChangesNotifyNoControlOfTheSongPages)
+{
+    struct Spy final : juce::Button::Listener, juce::ComboBox::Listener, CustomListBox::Listener
+    {
+        void buttonClicked (juce::Button*) override { heard.add ("button"); }
+        void comboBoxChanged (juce::ComboBox* c) override { heard.add ("combo " + c->getText()); }
+        void listBoxSelectionChanged (CustomListBox*) override { heard.add ("list selection"); }
+
+        void attach (juce::Component& component)
+        {
+            if (auto* button = dynamic_cast<juce::Button*> (&component))
+                button->addListener (this);
+            if (auto* combo = dynamic_cast<juce::ComboBox*> (&component))
+                combo->addListener (this);
+            if (auto* list = dynamic_cast<CustomListBox*> (&component))
+                list->addListener (this);
+            for (auto* child : component.getChildren())
+                attach (*child);
+        }
+
+        juce::StringArray heard;
+    };
+
+    MainComponent editor;
+    auto log = std::make_shared<std::vector<SysExMessage>>();
+    editor.setMidiOutput (std::make_unique<RecordingPort> (log));
+    Spy spy;
+    spy.attach (editor.songListPanel);
+    spy.attach (editor.songEditPanel);
+
+    const struct
+    {
+        const char* name;
+        std::function<void (MainComponent&)> run;
+    } steps[] = {
+        {"position shown",
+         [] (MainComponent& e) { e.currentSongBank = 3, e.currentSongSlot = 9, e.showCurrentSongPosition(); }},
+        {"selection received", [] (MainComponent& e) { e.showSongSelection (5 << 8 | 17); }},
+        {"bank acknowledged",
+         [] (MainComponent& e)
+         {
+             e.pendingOperation = 5;
+             e.handleValueAcknowledged (2);
+         }},
+        {"part received",
+         [] (MainComponent& e) { e.handleMessage (InternalMessage (InternalMessage::songPartChanged, 2)); }},
+        {"edit panel opened", [] (MainComponent& e) { e.showSongEditPanel (true); }},
+        {"source bank acknowledged",
+         [] (MainComponent& e)
+         {
+             e.pendingOperation = 7;
+             e.handleValueAcknowledged (6);
+         }},
+        {"list edited", [] (MainComponent& e) { e.selectListRow (e.editListBox, 4), e.editSongList (5); }},
+        {"page switched", [] (MainComponent& e) { e.showPage (1, false), e.showPage (1, true); }},
+    };
+
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE (step.name);
+        step.run (editor);
+        deliverPostedMessages(); // combos would notify asynchronously
+        EXPECT_TRUE (spy.heard.isEmpty()) << spy.heard.joinIntoString (", ");
+        EXPECT_TRUE (log->empty());
+        spy.heard.clear();
+    }
+
+    EXPECT_EQ (editor.songListBox.getSelectedRow(), 17);
+    EXPECT_EQ (editor.sourceListBox.getItemText (0), "Init Song");
+    EXPECT_EQ (editor.editListBox.getSelectedRow(), 5);
+    EXPECT_TRUE (editor.songPartButtons[2].getToggleState());
+    EXPECT_FALSE (editor.songPartButtons[0].getToggleState());
 }

@@ -50,6 +50,7 @@ void MainComponent::showPage (int page, bool show)
             placeSongList (songListPanel, SongLayout::leftListX, SongLayout::listHeight);
             songListPanel.setVisible (show);
             songEditPanel.setVisible (false);
+            songEditButton.setToggleState (false, quiet); // the edit panel it opened is closed
             break;
         case programPageIndex:
             programStrip.setVisible (show);
