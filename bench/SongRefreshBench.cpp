@@ -30,6 +30,7 @@ void runSongRefresh (benchmark::State& state, const std::function<void (MainComp
     MainComponent editor;
     nameSongs (editor);
     editor.showCurrentSongPosition();
+    editor.showSongEditPanel (true); // the edited list filled
 
     int which = 0;
     for (auto _ : state)
