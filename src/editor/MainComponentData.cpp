@@ -49,8 +49,8 @@ void MainComponent::initialiseData()
     refreshSelectedSong();
     refreshSongPartSelection();
 
-    // The pages bring their controls in line with the data as they arrive: song list and selection,
-    // step sequence, timbre and system pages join with their page groups.
+    // The pages bring their controls in line with the data as they arrive: step sequence, timbre and
+    // system pages join with their page groups.
     refreshProgramView();
     layoutSectionControls();
 
