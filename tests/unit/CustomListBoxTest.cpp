@@ -130,7 +130,8 @@ TEST (CustomListBox, ListenersAreCalledLastAddedFirstOnceEachAndStopWhenTheListG
             : log (l), id (i), listOwner (owner)
         {
         }
-        void listBoxSelectionChanged (CustomListBox*) override
+        void listBoxSelectionChanged (CustomListBox*) override { log.push_back (id); }
+        void listBoxItemDropped (CustomListBox*, int, juce::DragAndDropTarget::SourceDetails) override
         {
             log.push_back (id);
             if (listOwner != nullptr)
@@ -152,6 +153,11 @@ TEST (CustomListBox, ListenersAreCalledLastAddedFirstOnceEachAndStopWhenTheListG
     list->addListener (&last);
 
     list->selectRow (1);
+    EXPECT_EQ (log, (std::vector<int>{3, 2, 1}));
+
+    // A listener may delete the list (JUCE's own selection code may not be left that way, a drop may).
+    log.clear();
+    list->itemDropped (dropAt (10, 10));
     EXPECT_EQ (log, (std::vector<int>{3, 2}));
     EXPECT_EQ (list, nullptr);
 }
