@@ -544,4 +544,22 @@ FxData effectUnitFor (int panel, int preset)
     return fx;
 }
 
+void SimulatedInstrument::selectSongOnPanel (int bank, int slot)
+{
+    const auto* song = state.song (bank, slot);
+    if (song == nullptr || bank >= SongDirectory::editBank)
+        return;
+    currentSongBank = bank;
+    currentSongSlot = slot;
+    reply (sysex::songEntry (bank, slot, *song));
+}
+
+void SimulatedInstrument::setSongPartOnPanel (int part, int program)
+{
+    auto* song = state.song (currentSongBank, currentSongSlot);
+    if (song == nullptr || ! song->setPartProgram (part, program))
+        return;
+    reply (sysex::songPartProgram (part, program));
+}
+
 } // namespace kestova

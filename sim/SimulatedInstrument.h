@@ -64,6 +64,10 @@ public:
     /** A whole effect unit loaded on the panel (an effect preset recalled): sent as the unit's dump. */
     void loadEffectOnPanel (int unit, const FxData& fx);
     void selectProgramOnPanel (int programNumber);
+    /** A song chosen on the panel: the instrument reports it with its entry. */
+    void selectSongOnPanel (int bank, int slot);
+    /** A part of the current song given another program on the panel. */
+    void setSongPartOnPanel (int part, int program);
 
     /** Delivers the replies held back by Faults::holdReplies. */
     void releaseHeldReplies();

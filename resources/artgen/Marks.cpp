@@ -6,6 +6,7 @@
 #include "editor/layout/SystemLayout.h"
 #include "editor/layout/TimbreLayout.h"
 #include "editor/layout/SynthLayout.h"
+#include "editor/layout/SongLayout.h"
 
 #include <string_view>
 
@@ -297,23 +298,26 @@ void addConfirmPanel (std::vector<Mark>& marks, std::string_view id)
 
 void addPage (std::vector<Mark>& marks, std::string_view id)
 {
+    using namespace SongLayout;
+    const auto rect = [] (FrameLayout::Bounds b) { return juce::Rectangle<int> { b.x, b.y, b.width, b.height }; };
+
     if (id == "page.songlist")
     {
         add (marks, Kind::title, { 24, 24, 160, 44 }, "SONG LIST");
-        add (marks, Kind::combo, { 195, 24, 308, 44 });
-        add (marks, Kind::lightField, { 195, 78, 323, 506 });
-        add (marks, Kind::lightField, { 574, 24, 426, 50 });
-        add (marks, Kind::smallCaption, { 574, 392, 426, 18 }, "PARTS 1 - 4");
+        add (marks, Kind::combo, rect (bankComboBounds (leftListX)));
+        add (marks, Kind::lightField, rect (listBounds (leftListX)));
+        add (marks, Kind::lightField, { partButtonX, 24, 426, 50 });
+        add (marks, Kind::smallCaption, { partButtonX, partButtonPlace (numSongParts).y - 12, 426, 18 }, "PARTS 1 - 4");
     }
     else if (id == "page.songedit")
     {
         add (marks, Kind::title, { 24, 24, 160, 44 }, "EDIT LIST");
-        add (marks, Kind::smallCaption, { 195, 4, 308, 18 }, "Edited list");
-        add (marks, Kind::combo, { 195, 24, 308, 44 });
-        add (marks, Kind::lightField, { 195, 78, 323, 506 });
-        add (marks, Kind::smallCaption, { 655, 4, 308, 18 }, "Source list: drag songs to the left");
-        add (marks, Kind::combo, { 655, 24, 308, 44 });
-        add (marks, Kind::lightField, { 655, 78, 323, 506 });
+        add (marks, Kind::smallCaption, { leftListX, 4, bankComboWidth, 18 }, "Edited list");
+        add (marks, Kind::combo, rect (bankComboBounds (leftListX)));
+        add (marks, Kind::lightField, rect (listBounds (leftListX)));
+        add (marks, Kind::smallCaption, { rightListX, 4, bankComboWidth, 18 }, "Source list: drag songs to the left");
+        add (marks, Kind::combo, rect (bankComboBounds (rightListX)));
+        add (marks, Kind::lightField, rect (listBounds (rightListX)));
     }
     else if (id == "page.system")
     {

@@ -19,6 +19,9 @@
 //                                   Mod), a preset byte and values that differ field by field (as a dump)
 //   reverb INDEX VALUE              a reverb value (0 on/off, 1 type, 2 sub-type, 3 time .. 7 dry/wet)
 //   fxstate                         prints the instrument's two effect units
+//   song BANK SLOT                  a song selected (banks 0..8, slots 0..39)
+//   part PART PROGRAM               a part (0..3) of the current song given a program
+//   songs BANK                      prints the names of a bank's songs (9: none, the editor's own list)
 #include "SimulatedPorts.h"
 #include "link/MessageBuilders.h"
 #include "app/AppLookAndFeel.h"
@@ -147,6 +150,16 @@ private:
             // The arpeggiator's running step per grid row (127: none), as the instrument reports it.
             const uint8_t positions[4] = {(uint8_t) n (1), (uint8_t) n (2), (uint8_t) n (3), (uint8_t) n (4)};
             instrument.sendUnprompted (kestova::sysex::stepPosition (positions));
+        }
+        else if (command == "song" && words.size() == 3)
+            instrument.selectSongOnPanel (n (1), n (2));
+        else if (command == "part" && words.size() == 3)
+            instrument.setSongPartOnPanel (n (1), n (2));
+        else if (command == "songs" && words.size() == 2 && n (1) >= 0 && n (1) < kestova::SongDirectory::editBank)
+        {
+            for (const auto& song : instrument.state.songs[n (1)])
+                std::cout << juce::String::fromUTF8 ((const char*) song.nameChars, kestova::songNameLength) << "|";
+            std::cout << std::endl;
         }
         else if (command == "state")
         {

@@ -36,6 +36,8 @@ MainComponent::MainComponent()
     registerEffectsEditing();
     registerSynthEditing();
     registerSynthMessageHandlers();
+    registerSongEditing();
+    registerSongMessageHandlers();
 
     currentPage = 2;
     initialiseData();

@@ -4,6 +4,7 @@
 #include "controls/ButtonLabel.h"
 #include "controls/CustomComboBox.h"
 #include "controls/CustomLabel.h"
+#include "controls/CustomListBox.h"
 #include "controls/FileDialogs.h"
 #include "controls/KeyRange.h"
 #include "controls/NumKnob.h"
@@ -19,6 +20,7 @@
 #include "editor/layout/SystemLayout.h"
 #include "editor/layout/TimbreLayout.h"
 #include "editor/layout/SynthLayout.h"
+#include "editor/layout/SongLayout.h"
 #include "link/MidiOutputPort.h"
 #include "link/MidiPorts.h"
 #include "link/Receiver.h"
@@ -55,6 +57,7 @@ class MainComponent : public juce::Component,
                       public juce::ComboBox::Listener,
                       public CustomLabel::Listener,
                       public juce::Slider::Listener,
+                      public CustomListBox::Listener,
                       public KeyRange::Listener,
                       public ButtonLabel::Listener,
                       public juce::Label::Listener,
@@ -91,6 +94,7 @@ public:
 #include "methods/ProgramMethods.h"
 #include "methods/EffectsMethods.h"
 #include "methods/PageMethods.h"
+#include "methods/SongMethods.h"
 #include "methods/SettingsMethods.h"
 #include "methods/FileMethods.h"
 #include "methods/SystemMethods.h"

@@ -42,8 +42,15 @@ void MainComponent::initialiseData()
     fillProgramComboBoxes();
     fillSoundCollectionComboBox();
 
-    // The pages bring their controls in line with the data as they arrive: song list and selection,
-    // step sequence, timbre and system pages join with their page groups.
+    // The SONG page: the current bank, song and part, without notifications.
+    selectComboBoxIndex (songBankComboBox, currentSongBank);
+    fillSongList (songListBox, currentSongBank);
+    selectListRow (songListBox, currentSongSlot);
+    refreshSelectedSong();
+    refreshSongPartSelection();
+
+    // The pages bring their controls in line with the data as they arrive: step sequence, timbre and
+    // system pages join with their page groups.
     refreshProgramView();
     refreshStepSequence (true); // the current user sequence into the grid
     refreshEPianoTimbrePage();

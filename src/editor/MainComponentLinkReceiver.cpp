@@ -2,6 +2,7 @@
 // stores and dispatch of the link kinds.
 #include "MainComponent.h"
 
+#include "data/SongLists.h"
 #include "link/InternalMessage.h"
 
 #include <cstring>
@@ -144,7 +145,7 @@ void MainComponent::handleDumpComplete()
     // The pages show what was stored, whether or not a dump was awaited.
     fillProgramComboBoxes();
     fillSoundCollectionComboBox();
-    refreshSelectedSong();
+    showCurrentSongPosition();
     refreshProgramView();
 
     // The timbres arrive as raw values and are turned into step codes once per dump: an end of the dump
@@ -168,9 +169,34 @@ void MainComponent::handleDumpComplete()
     closeAlert();
 }
 
-void MainComponent::handleValueAcknowledged (int)
+void MainComponent::handleValueAcknowledged (int bank)
 {
-    // The song operations that wait for an acknowledgement answer it with the SONG page.
+    // The instrument has sent the acknowledged bank's songs: the operation that waited for them shows them.
+    // A bank outside the instrument's nine shows nothing.
+    const bool instrumentBank = bank >= 0 && bank < kestova::SongDirectory::editBank;
+    switch ((PendingOperation) pendingOperation.load())
+    {
+        case PendingOperation::selectSongPosition:
+            if (instrumentBank)
+            {
+                currentSongBank = bank;
+                showCurrentSongPosition();
+            }
+            break;
+
+        case PendingOperation::loadStoreListBank:
+            if (instrumentBank)
+                fillSongList (sourceListBox, bank);
+            break;
+
+        case PendingOperation::none:
+        case PendingOperation::awaitingDump:
+        case PendingOperation::refreshSongBank:
+        case PendingOperation::liveSetProgramSelected:
+        default:
+            break;
+    }
+
     pendingOperation = (uint8_t) PendingOperation::none;
 }
 
@@ -185,5 +211,15 @@ void MainComponent::showSongSelection (int value)
     currentSongSlot = slot;
     currentSongBank = bank;
     currentSongPart = 0;
+    selectComboBoxIndex (songBankComboBox, bank);
+
+    // The list is filled again only when it shows another bank or another name at that row, so that
+    // selections within the shown bank only move the selection.
+    const auto storedName = kestova::songNameOf (*data.song (bank, slot));
+    if (songListShownBank != bank || songListBox.getItemText (slot) != storedName)
+        fillSongList (songListBox, bank);
+
+    selectListRow (songListBox, slot);
     refreshSelectedSong();
+    refreshSongPartSelection();
 }

@@ -5,9 +5,11 @@ void MainComponent::setUpSongPageFrames()
 {
     setFramePicture (songListPanel, "page.songlist", FrameLayout::fullPageBounds);
     addChildComponent (songListPanel);
+    setUpSongListControls();
     setUpConfirmPanelFrame (storeSongPanel, "confirm.storesong");
     setFramePicture (songEditPanel, "page.songedit", FrameLayout::fullPageBounds);
     addChildComponent (songEditPanel);
+    setUpSongEditControls();
     setUpConfirmPanelFrame (storeSongListPanel, "confirm.storelist");
 }
 

@@ -2,6 +2,8 @@
 // panels.
 
 juce::ImageComponent songListPanel;
+#include "SongListControls.h"
 juce::ImageComponent storeSongPanel;
 juce::ImageComponent songEditPanel;
+#include "SongEditControls.h"
 juce::ImageComponent storeSongListPanel;

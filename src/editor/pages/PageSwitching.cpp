@@ -47,8 +47,10 @@ void MainComponent::showPage (int page, bool show)
     {
         case livePageIndex: showLivePage (show); break;
         case songPageIndex:
+            placeSongList (songListPanel, SongLayout::leftListX, SongLayout::listHeight);
             songListPanel.setVisible (show);
             songEditPanel.setVisible (false);
+            songEditButton.setToggleState (false, quiet); // the edit panel it opened is closed
             break;
         case programPageIndex:
             programStrip.setVisible (show);
@@ -69,7 +71,27 @@ void MainComponent::showLivePage (bool show) { livePage.setVisible (show); }
 
 void MainComponent::showLiveMixer (bool) {}
 
-void MainComponent::showSongEditPanel (bool show) { songEditPanel.setVisible (show); }
+void MainComponent::showSongEditPanel (bool show)
+{
+    using kestova::SongDirectory;
+    const int bank = currentSongBank;
+    if (show && bank >= 0 && bank < SongDirectory::editBank)
+    {
+        // The edited list starts as a copy of the current bank, which is also the first source.
+        std::copy (std::begin (data.songs[bank]), std::end (data.songs[bank]),
+                   std::begin (data.songs[SongDirectory::editBank]));
+        selectComboBoxIndex (editBankComboBox, bank);
+        editBankComboBox.setEnabled (false);
+        fillSongList (editListBox, SongDirectory::editBank);
+        selectListRow (editListBox, currentSongSlot);
+        selectComboBoxIndex (sourceBankComboBox, bank);
+        fillSongList (sourceListBox, bank);
+        selectListRow (sourceListBox, currentSongSlot);
+    }
+    if (! show)
+        songEditButton.setToggleState (false, quiet);
+    songEditPanel.setVisible (show);
+}
 
 void MainComponent::showTimbrePage (bool show)
 {

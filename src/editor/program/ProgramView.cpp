@@ -68,7 +68,8 @@ void MainComponent::fillProgramComboBoxes()
         menu.addSubMenu (kestova::programBankCaption (bank), subMenu);
     }
 
-    for (auto* comboBox : {&programComboBox})
+    for (auto* comboBox : {&programComboBox, &songPartComboBoxes[0], &songPartComboBoxes[1], &songPartComboBoxes[2],
+                           &songPartComboBoxes[3]})
     {
         comboBox->clear (quiet);
         *comboBox->getRootMenu() = menu;

@@ -1,0 +1,162 @@
+// Editing on the SONG pages: the bank and part choices, the part buttons, the list buttons, the song list
+// selection and the drop of a song into the edited list; and the received part changes.
+#include "editor/MainComponent.h"
+
+#include "data/SongLists.h"
+#include "link/InternalMessage.h"
+
+namespace
+{
+using kestova::SongDirectory;
+
+bool isInstrumentBank (int bank) { return bank >= 0 && bank < SongDirectory::editBank; }
+} // namespace
+
+//==============================================================================
+// Bank and part choices
+
+void MainComponent::chooseSongBank (int bank)
+{
+    if (!isInstrumentBank (bank))
+        return;
+
+    currentSongBank = bank;
+    currentSongSlot = 0;
+
+    // While connected the instrument answers with the bank's songs and an acknowledgement, which shows
+    // the bank. Without it nothing would answer: the bank held here is shown at once, and an operation
+    // under way (the dump of a connection being made) is left alone.
+    if (connected)
+    {
+        pendingOperation = (uint8_t)PendingOperation::selectSongPosition;
+        sendSelectSongPosition (bank, 0);
+    }
+    else
+    {
+        showCurrentSongPosition();
+    }
+}
+
+void MainComponent::chooseSourceBank (int bank)
+{
+    if (!isInstrumentBank (bank))
+        return;
+
+    if (connected)
+    {
+        pendingOperation = (uint8_t)PendingOperation::loadStoreListBank;
+        sendSelectSongBank (bank);
+    }
+    else
+    {
+        fillSongList (sourceListBox, bank);
+    }
+}
+
+void MainComponent::chooseSongPartProgram (int part, const juce::ComboBox& comboBox)
+{
+    // Program lists have ids program + 1; no selection (id 0) changes nothing.
+    const int program = comboBox.getSelectedId() - 1;
+    if (program < 0 || part < 0 || part >= SongLayout::numSongParts)
+        return;
+
+    // The song itself changes when the instrument reports the part's program.
+    currentSongPart = part;
+    refreshSongPartSelection();
+    sendSongPartProgram (part, program);
+}
+
+void MainComponent::selectSongPart (int part)
+{
+    if (part < 0 || part >= SongLayout::numSongParts)
+        return;
+
+    currentSongPart = part;
+    refreshSongPartSelection();
+    const int program = songPartComboBoxes[part].getSelectedId() - 1;
+    if (program >= 0)
+        sendSongPartProgram (part, program);
+}
+
+//==============================================================================
+// CustomListBox::Listener
+
+void MainComponent::listBoxSelectionChanged (CustomListBox* listBox)
+{
+    // Only the user's selections arrive here (the lists notify nothing selected by code). The song is one
+    // of the bank the list shows, which is the bank combo's choice only once the instrument has sent it.
+    if (listBox != &songListBox)
+        return;
+
+    const int slot = songListBox.getSelectedRow();
+    const int bank = songListShownBank;
+    if (data.song (bank, slot) == nullptr || !isInstrumentBank (bank))
+        return;
+
+    currentSongBank = bank;
+    currentSongSlot = slot;
+    currentSongPart = 0;
+    refreshSelectedSong();
+    sendSelectSong (bank * SongDirectory::songsPerBank + slot);
+    refreshSongPartSelection();
+}
+
+void MainComponent::listBoxItemDropped (CustomListBox* listBox, int rowUnderDrop,
+                                        juce::DragAndDropTarget::SourceDetails details)
+{
+    // A song dragged from the source list replaces the edited list's song under the drop. The song is
+    // taken from the bank the source list shows; a drop outside the rows, from anywhere else, or with a
+    // description that names no row does nothing. Nothing is sent: STORE sends the edited list.
+    if (listBox != &editListBox || details.sourceComponent.get() != &sourceListBox)
+        return;
+
+    const int row = kestova::firstDraggedRow (details.description.toString());
+    const auto* song = data.song (sourceListShownBank, row);
+    auto* target = data.song (SongDirectory::editBank, rowUnderDrop);
+    if (song == nullptr || target == nullptr || !isInstrumentBank (sourceListShownBank))
+        return;
+
+    *target = *song;
+    const int selected = editListBox.getSelectedRow();
+    fillSongList (editListBox, SongDirectory::editBank);
+    selectListRow (editListBox, selected);
+}
+
+//==============================================================================
+// Registration
+
+void MainComponent::registerSongEditing()
+{
+    comboBoxActions[&songBankComboBox] = [this] (juce::ComboBox& c) { chooseSongBank (c.getSelectedId() - 1); };
+    comboBoxActions[&sourceBankComboBox] = [this] (juce::ComboBox& c) { chooseSourceBank (c.getSelectedId() - 1); };
+
+    for (int part = 0; part < SongLayout::numSongParts; ++part)
+    {
+        comboBoxActions[&songPartComboBoxes[part]] = [this, part] (juce::ComboBox& c)
+        { chooseSongPartProgram (part, c); };
+        buttonActions[&songPartButtons[part]] = [this, part] (juce::Button& b)
+        {
+            if (b.getToggleState())
+                selectSongPart (part);
+        };
+    }
+
+    buttonActions[&songEditButton] = [this] (juce::Button&) { showSongEditPanel (true); };
+    buttonActions[&songEditCancelButton] = [this] (juce::Button&) { showSongEditPanel (false); };
+    for (int i = 0; i < (int)SongLayout::numListEditButtons; ++i)
+        buttonActions[&listEditButtons[i]] = [this, i] (juce::Button&) { editSongList (i); };
+}
+
+void MainComponent::registerSongMessageHandlers()
+{
+    // The instrument reports a part's program (already stored in the current song): the part becomes the
+    // selected one and its list shows the program.
+    messageHandlers[InternalMessage::songPartChanged] = [this] (int part)
+    {
+        if (part < 0 || part >= SongLayout::numSongParts)
+            return;
+        currentSongPart = part;
+        refreshSongPart (part);
+        refreshSongPartSelection();
+    };
+}

@@ -1,0 +1,121 @@
+// The SONG pages from the song directory: the song lists, the selected song with its parts, the part
+// selection, and the edits of the edited list (bank 9). Everything here writes controls without notifying
+// and sends nothing.
+#include "editor/MainComponent.h"
+
+#include "data/SongLists.h"
+
+namespace
+{
+constexpr auto quiet = juce::dontSendNotification;
+using kestova::SongDirectory;
+
+bool isInstrumentBank (int bank) { return bank >= 0 && bank < SongDirectory::editBank; }
+} // namespace
+
+void MainComponent::fillSongList (CustomListBox& list, int bank)
+{
+    if (bank < 0 || bank >= SongDirectory::numBanks)
+        return;
+
+    list.clear();
+    for (int slot = 0; slot < SongDirectory::songsPerBank; ++slot)
+        list.addItem (kestova::songNumberText (slot), kestova::songNameOf (data.songs[bank][slot]));
+    list.refreshRows();
+
+    if (&list == &songListBox)
+        songListShownBank = bank;
+    else if (&list == &sourceListBox)
+        sourceListShownBank = bank;
+}
+
+int MainComponent::shownBankOf (const CustomListBox& list) const
+{
+    if (&list == &songListBox)
+        return songListShownBank;
+    if (&list == &sourceListBox)
+        return sourceListShownBank;
+    if (&list == &editListBox)
+        return SongDirectory::editBank;
+    return -1;
+}
+
+void MainComponent::selectListRow (CustomListBox& list, int row) { list.selectRowQuietly (row); }
+
+void MainComponent::refreshSongBank()
+{
+    if (!isInstrumentBank (currentSongBank))
+        return;
+    selectComboBoxIndex (songBankComboBox, currentSongBank);
+    fillSongList (songListBox, currentSongBank);
+}
+
+void MainComponent::refreshSongNumber()
+{
+    selectedSongNumberLabel.setText (kestova::songNumberText (currentSongSlot), quiet);
+}
+
+void MainComponent::refreshSongName()
+{
+    const auto* song = data.song (currentSongBank, currentSongSlot);
+    selectedSongNameLabel.setText (song != nullptr ? kestova::songNameOf (*song) : juce::String(), quiet);
+}
+
+void MainComponent::refreshSongPart (int part)
+{
+    if (part < 0 || part >= SongLayout::numSongParts)
+        return;
+    const auto* song = data.song (currentSongBank, currentSongSlot);
+    // A program number outside the list selects nothing. The LIVE page's part pads join with that page.
+    selectComboBoxIndex (songPartComboBoxes[part], song != nullptr ? song->partProgram (part) : -1);
+}
+
+void MainComponent::refreshSelectedSong()
+{
+    refreshSongNumber();
+    refreshSongName();
+    for (int part = 0; part < SongLayout::numSongParts; ++part)
+        refreshSongPart (part);
+}
+
+void MainComponent::refreshSongPartSelection()
+{
+    if (currentSongPart >= 0 && currentSongPart < SongLayout::numSongParts)
+        songPartButtons[currentSongPart].setToggleState (true, quiet);
+}
+
+void MainComponent::showCurrentSongPosition()
+{
+    refreshSongBank();
+    selectListRow (songListBox, currentSongSlot);
+    refreshSelectedSong();
+    refreshSongPartSelection();
+}
+
+void MainComponent::placeSongList (juce::Component& parent, int x, int listHeight)
+{
+    songBankComboBox.setTopLeftPosition (x, SongLayout::bankComboY);
+    songListBox.setBounds (x, SongLayout::listY, SongLayout::listWidth, listHeight);
+    for (juce::Component* component :
+         {static_cast<juce::Component*> (&songBankComboBox), static_cast<juce::Component*> (&songListBox)})
+    {
+        component->setVisible (true);
+        parent.addChildComponent (component, -1);
+    }
+}
+
+void MainComponent::editSongList (int operation)
+{
+    // A copy takes the bank the source list shows: the source combo's choice counts once the instrument
+    // has sent that bank.
+    const int sourceBank = sourceListShownBank;
+    const auto* source = isInstrumentBank (sourceBank) ? &data.songs[sourceBank] : nullptr;
+    const int row = editListBox.getSelectedRow();
+
+    const auto result = kestova::editSongList (data.songs[SongDirectory::editBank], operation, row, source);
+    if (!result.changed)
+        return;
+
+    fillSongList (editListBox, SongDirectory::editBank);
+    selectListRow (editListBox, result.rowToSelect);
+}
