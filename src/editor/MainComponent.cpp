@@ -21,6 +21,7 @@ MainComponent::MainComponent()
     setUpSongPageFrames();
     setUpUnitButtons();
     setUpLivePageFrame();
+    setUpLivePageControls();
     setUpSystemPageFrame();
     setUpTimbreFrame();
     setUpStoreTimbrePanelFrame();
@@ -28,6 +29,7 @@ MainComponent::MainComponent()
     registerLinkMessageHandlers();
     registerProgramMessageHandlers();
     registerProgramEditing();
+    registerLiveActions();
 
     currentPage = 2;
     initialiseData();

@@ -266,6 +266,7 @@ void MainComponent::refreshSectionEnabled (int section)
 
     const bool on = data.editProgram.section (section).get (header->enableByte) != 0;
     sectionLeds[header->lamp].setToggleState (on, quiet);
+    refreshMixerEnabled (section);
 
     // The panel's switch shows the unit it shows.
     const bool shown = ! header->hasContent || sectionShownBy (header->content) == section;
@@ -279,6 +280,7 @@ void MainComponent::refreshSectionVolume (int section)
     if (header == nullptr)
         return;
 
+    refreshMixerVolume (section);
     const int volume = data.editProgram.section (section).get (header->volumeByte);
     const bool shown = ! header->hasContent || sectionShownBy (header->content) == section;
     if (shown)
@@ -291,7 +293,10 @@ void MainComponent::refreshSectionVolume (int section)
 void MainComponent::refreshOutputRouting (int section)
 {
     const auto* header = headerOf (section);
-    if (header == nullptr || ! header->hasContent || sectionShownBy (header->content) != section)
+    if (header == nullptr)
+        return;
+    refreshMixerRouting (section);
+    if (! header->hasContent || sectionShownBy (header->content) != section)
         return;
 
     for (std::size_t i = 0; i < ProgramLayout::rows.size; ++i)
@@ -317,11 +322,13 @@ void MainComponent::refreshSectionTimbre (int section)
         const int index = comboBox.indexOfItemId (soundItemId (block.get (header->timbreByte), block.get (header->soundByte)));
         if (shown)
             selectComboBoxIndex (comboBox, index);
+        refreshMixerSound (section, comboBox.getItemText (index));
         return;
     }
 
     if (shown)
         selectComboBoxIndex (comboBox, block.get (header->timbreByte));
+    refreshMixerSound (section, comboBox.getItemText (block.get (header->timbreByte)));
 }
 
 void MainComponent::refreshSoundCollectionKnob (int unit, int row)
