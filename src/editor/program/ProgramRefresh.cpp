@@ -361,6 +361,7 @@ void MainComponent::refreshEPianoPanel()
     refreshSectionTimbre (kestova::ePianoSection);
     refreshSectionVolume (kestova::ePianoSection);
     refreshSectionEnabled (kestova::ePianoSection);
+    refreshMixerRouting (kestova::ePianoSection);
     refreshProgramRows (Parent::ePianoContent);
 }
 
@@ -369,6 +370,7 @@ void MainComponent::refreshAPianoPanel()
     refreshSectionTimbre (kestova::aPianoSection);
     refreshSectionVolume (kestova::aPianoSection);
     refreshSectionEnabled (kestova::aPianoSection);
+    refreshMixerRouting (kestova::aPianoSection);
     refreshProgramRows (Parent::aPianoContent);
 }
 
@@ -377,6 +379,7 @@ void MainComponent::refreshClaviPanel()
     refreshSectionTimbre (kestova::claviSection);
     refreshSectionVolume (kestova::claviSection);
     refreshSectionEnabled (kestova::claviSection);
+    refreshMixerRouting (kestova::claviSection);
     refreshProgramRows (Parent::claviContent);
 }
 
@@ -387,6 +390,7 @@ void MainComponent::refreshSoundCollectionPanel()
         refreshSectionEnabled (section);
         refreshSectionVolume (section);
         refreshSectionTimbre (section);
+        refreshMixerRouting (section);
     }
     refreshProgramRows (Parent::soundCollectionContent);
 }
@@ -398,6 +402,7 @@ void MainComponent::refreshExternalPanel()
         refreshSectionEnabled (section);
         refreshSectionVolume (section);
         refreshSectionTimbre (section);
+        refreshMixerRouting (section);
     }
     refreshProgramRows (Parent::externalContent);
 }
