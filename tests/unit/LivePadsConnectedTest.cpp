@@ -51,3 +51,18 @@ TEST (LivePadsConnected, PadsSelectProgramsOnTheInstrument)
         EXPECT_EQ (editor.pendingOperation, 0);
     }
 }
+
+TEST (LivePadsConnected, TheDumpRenamesThePadsOfTheShownLiveSet)
+{
+    ConnectedEditor link;
+    auto& editor = link.editor;
+    editor.liveSets[1][0] = 18;
+    editor.liveModeButtons[3].setToggleState (true, juce::sendNotificationSync);
+    ASSERT_EQ (editor.liveSetPads[0].lineTexts[2], "EMPTY");
+
+    ASSERT_TRUE (link.connect());
+    EXPECT_EQ (editor.liveSetPads[0].lineTexts[1], "B03");
+    EXPECT_EQ (editor.liveSetPads[0].lineTexts[2], link.instrument.state.programNames[18]);
+    EXPECT_NE (link.instrument.state.programNames[18], "EMPTY");
+    EXPECT_EQ (editor.programPads[5].lineTexts[2], link.instrument.state.programNames[link.instrument.currentProgram]);
+}
