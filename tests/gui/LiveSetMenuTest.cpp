@@ -53,14 +53,14 @@ TEST_F (LiveSetMenu, ADoubleClickOpensTheProgramMenuAndSelectsNothing)
     EXPECT_TRUE (sent->empty());
     EXPECT_EQ (editor.highlightedLiveSetPad, -1);
     EXPECT_EQ (editor.pendingOperation, 0);
-    EXPECT_FALSE (editor.liveSetPads[4].doubleClicked); // the click it posted consumed the flag
+    EXPECT_FALSE (editor.liveSetPads[4].doubleClicked);     // the click it posted consumed the flag
     EXPECT_TRUE (juce::PopupMenu::dismissAllActiveMenus()); // a menu was open
-    runMessageLoop(); // dismissed: result 0 changes nothing
+    runMessageLoop();                                       // dismissed: result 0 changes nothing
     EXPECT_EQ (editor.liveSets[0][4], 9);
     EXPECT_TRUE (sent->empty());
 
     // A single click selects the pad's program.
     editor.buttonClicked (&editor.liveSetPads[4]);
-    EXPECT_EQ (*sent, std::vector<kestova::SysExMessage> {kestova::sysex::selectProgram (9, false)});
+    EXPECT_EQ (*sent, std::vector<kestova::SysExMessage>{kestova::sysex::selectProgram (9, false)});
     EXPECT_EQ (editor.highlightedLiveSetPad, 4);
 }

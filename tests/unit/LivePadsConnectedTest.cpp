@@ -26,9 +26,19 @@ TEST (LivePadsConnected, PadsSelectProgramsOnTheInstrument)
         int program;
         Pad* highlighted;
     } rows[] = {
-        {"program pad B03", 1, [] (MainComponent& e) { e.buttonClicked (&e.bankPads[1]); e.buttonClicked (&e.programPads[2]); }, 18,
-         &editor.programPads[2]},
-        {"program pad P16", 1, [] (MainComponent& e) { e.buttonClicked (&e.bankPads[15]); e.buttonClicked (&e.programPads[15]); },
+        {"program pad B03", 1,
+         [] (MainComponent& e)
+         {
+             e.buttonClicked (&e.bankPads[1]);
+             e.buttonClicked (&e.programPads[2]);
+         },
+         18, &editor.programPads[2]},
+        {"program pad P16", 1,
+         [] (MainComponent& e)
+         {
+             e.buttonClicked (&e.bankPads[15]);
+             e.buttonClicked (&e.programPads[15]);
+         },
          255, &editor.programPads[15]},
         {"second pad holding the program", 2, [] (MainComponent& e) { e.buttonClicked (&e.liveSetPads[9]); }, 200,
          &editor.liveSetPads[9]},

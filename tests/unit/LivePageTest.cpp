@@ -39,7 +39,10 @@ struct LivePage : ::testing::Test
 
     static void runMessageLoop() { juce::MessageManager::getInstance()->runDispatchLoopUntil (20); }
 
-    static bool isSelected (const Pad& pad) { return pad.findColour (Pad::backgroundColourId) == juce::Colour (0xFF388AF9); }
+    static bool isSelected (const Pad& pad)
+    {
+        return pad.findColour (Pad::backgroundColourId) == juce::Colour (0xFF388AF9);
+    }
 
     int highlightedPads (Pad* pads, int count)
     {
@@ -204,10 +207,10 @@ TEST_F (LivePage, SectionOrderPlacesTheMixerStripsAndCentresTheMixer)
         for (int strip = 0; strip < 6; ++strip)
         {
             SCOPED_TRACE (strip);
-            EXPECT_EQ (editor.mixerStrips[strip].isVisible(), row.stripX[(size_t) strip] >= 0);
-            if (row.stripX[(size_t) strip] >= 0)
+            EXPECT_EQ (editor.mixerStrips[strip].isVisible(), row.stripX[(size_t)strip] >= 0);
+            if (row.stripX[(size_t)strip] >= 0)
             {
-                EXPECT_EQ (editor.mixerStrips[strip].getPosition(), juce::Point<int> (row.stripX[(size_t) strip], 0));
+                EXPECT_EQ (editor.mixerStrips[strip].getPosition(), juce::Point<int> (row.stripX[(size_t)strip], 0));
             }
         }
         EXPECT_EQ (editor.mixerOffset, row.mixerOffset);
@@ -223,7 +226,7 @@ TEST_F (LivePage, SectionOrderPlacesTheMixerStripsAndCentresTheMixer)
     // The mixer shown outside SONG MODE moves with the new offset.
     showMode (1);
     press (editor.liveMixerButton);
-    std::array<uint8_t, 6> twoPianos {0, 3, 127, 127, 127, 127};
+    std::array<uint8_t, 6> twoPianos{0, 3, 127, 127, 127, 127};
     std::copy (twoPianos.begin(), twoPianos.end(), editor.data.sectionOrder);
     editor.layoutSectionControls();
     EXPECT_TRUE (editor.mixerContainer.isVisible());
@@ -243,8 +246,12 @@ TEST_F (LivePage, ProgramAndBankPadTexts)
         const char* label;
         const char* name;
     } rows[] = {
-        {2, 5, "C06", "Stage Rhodes"}, {0, 0, "A01", "EMPTY"}, {15, 15, "P16", "Last One"},
-        {16, 0, "", ""},               {-1, 3, "", ""},        {3, 16, "", ""},
+        {2, 5, "C06", "Stage Rhodes"},
+        {0, 0, "A01", "EMPTY"},
+        {15, 15, "P16", "Last One"},
+        {16, 0, "", ""},
+        {-1, 3, "", ""},
+        {3, 16, "", ""},
     };
     Pad& pad = editor.liveSetPads[4];
     for (const auto& row : rows)
@@ -330,16 +337,18 @@ TEST_F (LivePage, AProgramPadSelectsItsProgramOnceAndMovesTheHighlight)
 {
     showMode (1);
     click (editor.bankPads[2]);
-    const auto messages = sentBy ([this] {
-        click (editor.programPads[5]);
-        runMessageLoop(); // the program list's own notification sends nothing on the LIVE page
-    });
-    EXPECT_EQ (messages, Messages {sysex::selectProgram (37, false)});
+    const auto messages = sentBy (
+        [this]
+        {
+            click (editor.programPads[5]);
+            runMessageLoop(); // the program list's own notification sends nothing on the LIVE page
+        });
+    EXPECT_EQ (messages, Messages{sysex::selectProgram (37, false)});
     EXPECT_EQ (editor.programComboBox.getSelectedItemIndex(), 37);
     EXPECT_TRUE (isSelected (editor.programPads[5]));
     EXPECT_EQ (highlightedPads (editor.programPads, 16), 1);
 
-    EXPECT_EQ (sentBy ([this] { click (editor.programPads[9]); }), Messages {sysex::selectProgram (41, false)});
+    EXPECT_EQ (sentBy ([this] { click (editor.programPads[9]); }), Messages{sysex::selectProgram (41, false)});
     EXPECT_TRUE (isSelected (editor.programPads[9]));
     EXPECT_EQ (highlightedPads (editor.programPads, 16), 1);
 }
@@ -355,14 +364,16 @@ TEST_F (LivePage, LiveSetPadsSelectTheirProgramAndKeepTheHighlightWhenItArrives)
     EXPECT_EQ (editor.highlightedLiveSetPad, -1);
     EXPECT_FALSE (editor.liveMixerButton.isEnabled());
 
-    const auto messages = sentBy ([this] {
-        click (editor.liveSetPads[7]);
-        runMessageLoop();
-    });
-    EXPECT_EQ (messages, Messages {sysex::selectProgram (40, false)});
+    const auto messages = sentBy (
+        [this]
+        {
+            click (editor.liveSetPads[7]);
+            runMessageLoop();
+        });
+    EXPECT_EQ (messages, Messages{sysex::selectProgram (40, false)});
     EXPECT_EQ (editor.highlightedLiveSetPad, 7);
     EXPECT_TRUE (editor.liveMixerButton.isEnabled());
-    EXPECT_EQ (editor.pendingOperation, (uint8_t) MainComponent::PendingOperation::liveSetProgramSelected);
+    EXPECT_EQ (editor.pendingOperation, (uint8_t)MainComponent::PendingOperation::liveSetProgramSelected);
 
     // The program arrives: the pad that chose it stays highlighted, once.
     editor.currentProgram = 40;
@@ -388,7 +399,7 @@ TEST_F (LivePage, TheLiveSetMenuResultShowsOnItsPadOnly)
 {
     showMode (2);
     const auto messages = sentBy ([this] { MainComponent::liveSetPadMenuCallback (0x30 + 1, &editor, {2, 6}); });
-    EXPECT_EQ (messages, Messages {sysex::selectProgram (0x30, false)});
+    EXPECT_EQ (messages, Messages{sysex::selectProgram (0x30, false)});
     EXPECT_EQ (editor.liveSets[0][6], 0x30);
     EXPECT_EQ (editor.liveSetPads[6].lineTexts[1], "D01");
     EXPECT_EQ (editor.liveSetPads[5].lineTexts[1], "A01");
@@ -404,7 +415,7 @@ TEST_F (LivePage, SongPartPadsSelectThePartAndSendItsProgram)
 {
     showMode (0);
     editor.data.songs[0][0].setPartProgram (2, 77);
-    EXPECT_EQ (sentBy ([this] { click (editor.songPartPads[2]); }), Messages {sysex::songPartProgram (2, 77)});
+    EXPECT_EQ (sentBy ([this] { click (editor.songPartPads[2]); }), Messages{sysex::songPartProgram (2, 77)});
     EXPECT_EQ (editor.currentSongPart, 2);
     for (int part = 0; part < 4; ++part)
         EXPECT_EQ (isSelected (editor.songPartPads[part]), part == 2);
@@ -425,9 +436,8 @@ TEST_F (LivePage, MixerFadersEditTheirSectionOnceWithoutAnEchoFromThePanelSlider
         int panel;       // its PROGRAM panel slider
         bool panelShows; // the panel shows this unit
     } rows[] = {
-        {0, 70, 0x0002, 0, true},  {1, 98, 0x0302, 1, true},  {2, 118, 0x0202, 2, true},
-        {3, 147, 0x0103, 3, true}, {4, 171, 0x0603, 3, false}, {5, 193, 0x0401, 4, true},
-        {6, 217, 0x0701, 4, false}, {7, 241, 0x0501, 5, true},
+        {0, 70, 0x0002, 0, true},   {1, 98, 0x0302, 1, true},  {2, 118, 0x0202, 2, true},  {3, 147, 0x0103, 3, true},
+        {4, 171, 0x0603, 3, false}, {5, 193, 0x0401, 4, true}, {6, 217, 0x0701, 4, false}, {7, 241, 0x0501, 5, true},
     };
     int value = 10;
     for (const auto& row : rows)
@@ -436,11 +446,13 @@ TEST_F (LivePage, MixerFadersEditTheirSectionOnceWithoutAnEchoFromThePanelSlider
         value += 7;
         auto& panelSlider = editor.sectionVolumeSliders[row.panel];
         const double panelBefore = panelSlider.getValue();
-        const auto messages = sentBy ([&] {
-            editor.mixerFaders[row.channel].setValue (value, juce::sendNotificationSync);
-            runMessageLoop();
-        });
-        EXPECT_EQ (messages, Messages {sysex::parameter (row.code, value)});
+        const auto messages = sentBy (
+            [&]
+            {
+                editor.mixerFaders[row.channel].setValue (value, juce::sendNotificationSync);
+                runMessageLoop();
+            });
+        EXPECT_EQ (messages, Messages{sysex::parameter (row.code, value)});
         EXPECT_EQ (byte (row.programByte), value);
         EXPECT_EQ (editor.mixerVolumeLabels[row.channel].getText(), juce::String (value));
         EXPECT_EQ (panelSlider.getValue(), row.panelShows ? value : panelBefore);
@@ -457,18 +469,21 @@ TEST_F (LivePage, MixerOnOffButtonsSwitchTheirOwnUnit)
         int code;
         int lamp;
     } rows[] = {
-        {0, 69, 0x0001, 0}, {4, 170, 0x0602, 4}, {6, 216, 0x0700, 6}, {7, 240, 0x0500, 7},
+        {0, 69, 0x0001, 0},
+        {4, 170, 0x0602, 4},
+        {6, 216, 0x0700, 6},
+        {7, 240, 0x0500, 7},
     };
     for (const auto& row : rows)
     {
         SCOPED_TRACE (row.channel);
         auto& button = editor.mixerEnableButtons[row.channel];
         EXPECT_EQ (sentBy ([&] { button.setToggleState (true, juce::sendNotificationSync); }),
-                   Messages {sysex::parameter (row.code, 1)});
+                   Messages{sysex::parameter (row.code, 1)});
         EXPECT_EQ (byte (row.programByte), 1);
         EXPECT_TRUE (editor.sectionLeds[row.lamp].getToggleState());
         EXPECT_EQ (sentBy ([&] { button.setToggleState (false, juce::sendNotificationSync); }),
-                   Messages {sysex::parameter (row.code, 0)});
+                   Messages{sysex::parameter (row.code, 0)});
         EXPECT_EQ (byte (row.programByte), 0);
         EXPECT_FALSE (editor.sectionLeds[row.lamp].getToggleState());
     }
@@ -477,16 +492,16 @@ TEST_F (LivePage, MixerOnOffButtonsSwitchTheirOwnUnit)
 TEST_F (LivePage, TheSectionRefreshersWriteEveryUnitsChannel)
 {
     auto& program = editor.data.editProgram;
-    program.section (1).set (3, 55);  // SC1 volume
-    program.section (6).set (3, 66);  // SC2 volume
-    program.section (6).set (2, 1);   // SC2 on
-    program.section (0).set (3, 0);   // E.PIANO routing: none
-    program.section (3).set (3, 7);   // A.PIANO routing: the last name
-    program.section (2).set (3, 9);   // CLAVI routing: beyond the names
-    program.section (4).set (2, 1);   // EXT1 port USB
-    program.section (7).set (2, 5);   // EXT2 port: beyond the names
-    program.section (7).set (7, 1);   // EXT2 program 1
-    program.section (1).set (0, 1);   // SC1 category Strings, sound 0
+    program.section (1).set (3, 55); // SC1 volume
+    program.section (6).set (3, 66); // SC2 volume
+    program.section (6).set (2, 1);  // SC2 on
+    program.section (0).set (3, 0);  // E.PIANO routing: none
+    program.section (3).set (3, 7);  // A.PIANO routing: the last name
+    program.section (2).set (3, 9);  // CLAVI routing: beyond the names
+    program.section (4).set (2, 1);  // EXT1 port USB
+    program.section (7).set (2, 5);  // EXT2 port: beyond the names
+    program.section (7).set (7, 1);  // EXT2 program 1
+    program.section (1).set (0, 1);  // SC1 category Strings, sound 0
     program.section (1).set (1, 0);
     editor.refreshProgramView();
 
@@ -497,8 +512,8 @@ TEST_F (LivePage, TheSectionRefreshersWriteEveryUnitsChannel)
         int volume;
         bool on;
     } rows[] = {
-        {0, "", 100, false},    {1, "Aux1-2", 100, false}, {2, "", 100, false},        {3, "Main L-R", 55, false},
-        {4, "Main L-R", 66, true}, {5, "USB", 100, false},  {6, "", 100, false},
+        {0, "", 100, false},       {1, "Aux1-2", 100, false}, {2, "", 100, false}, {3, "Main L-R", 55, false},
+        {4, "Main L-R", 66, true}, {5, "USB", 100, false},    {6, "", 100, false},
     };
     for (const auto& row : rows)
     {
@@ -581,8 +596,8 @@ TEST_F (LivePage, ThePageTabTheInstrumentReportsLightsWithoutSwitchingThePage)
 
 TEST (LivePageStart, TheEditorOpensOnTheLivePageInTheSavedMode)
 {
-    const auto settings
-        = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("Settings/Kestova.settings");
+    const auto settings =
+        juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("Settings/Kestova.settings");
     ASSERT_TRUE (settings.getParentDirectory().createDirectory());
 
     // A mode outside 0..3 in the file is read as SONG MODE.
@@ -595,7 +610,8 @@ TEST (LivePageStart, TheEditorOpensOnTheLivePageInTheSavedMode)
     {
         SCOPED_TRACE (row.saved);
         ASSERT_TRUE (settings.replaceWithText (
-            juce::String ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES><VALUE name=\"CurrentLiveMode\" val=\"")
+            juce::String (
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES><VALUE name=\"CurrentLiveMode\" val=\"")
             + row.saved + "\"/><VALUE name=\"LiveSet24\" val=\"18\"/></PROPERTIES>\n"));
 
         MainComponent editor;
@@ -620,9 +636,9 @@ TEST (LivePageStart, TheEditorOpensOnTheLivePageInTheSavedMode)
         EXPECT_EQ (editor.programPads[0].findColour (Pad::backgroundColourId), juce::Colour (0xFF388AF9));
         EXPECT_EQ (editor.bankPads[0].lineColours[1], juce::Colour (0xFFFFFFFF));
         // Nothing of the other pages shows.
-        for (auto* other : {(juce::Component*) &editor.programStrip, (juce::Component*) &editor.commonPanel,
-                            (juce::Component*) &editor.systemPage, (juce::Component*) &editor.timbreStrip,
-                            (juce::Component*) &editor.songListPanel})
+        for (auto* other : {(juce::Component*)&editor.programStrip, (juce::Component*)&editor.commonPanel,
+                            (juce::Component*)&editor.systemPage, (juce::Component*)&editor.timbreStrip,
+                            (juce::Component*)&editor.songListPanel})
             EXPECT_FALSE (other->isVisible());
     }
 }

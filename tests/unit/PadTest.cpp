@@ -45,7 +45,7 @@ TEST (Pad, TheOutlineIsALighterShadeOfTheFill)
     };
     for (const auto& row : rows)
         EXPECT_EQ (Pad::outlineColourOf (juce::Colour (row.fill)), juce::Colour (row.outline))
-            << juce::String::toHexString ((int) row.fill);
+            << juce::String::toHexString ((int)row.fill);
 }
 
 TEST (Pad, StartsEmptyAndIgnoresLinesOutsideItsThree)
