@@ -200,7 +200,7 @@ const FrameToShow framesToShow[] = {
     {"COMMON panel", [] (MainComponent& e) -> juce::Component& { return e.commonPanel; }},
     {"PROGRAM strip", [] (MainComponent& e) -> juce::Component& { return e.programStrip; }},
     {"section column", [] (MainComponent& e) -> juce::Component& { return e.sectionColumn; }},
-    {"LIVE page", [] (MainComponent& e) -> juce::Component& { return e.livePage; }},
+    {"LIVE mixer backdrop", [] (MainComponent& e) -> juce::Component& { return e.mixerBackdrop; }},
 };
 
 void BM_FirstShowOfHiddenFrame (benchmark::State& state)

@@ -67,6 +67,16 @@ SimulatedInstrument::SimulatedInstrument (ReplyCallback replyCallback) : callbac
     // The edited program is the selected program, unchanged: the name list names it as the program does.
     state.programNames.set (currentProgram, juce::String ((const char*) state.editProgram.nameChars,
                                                           (size_t) state.editProgram.nameLength()));
+    // Every other stored program carries the name the list gives it, so a selection shows which one came.
+    for (int number = 0; number < numPrograms; ++number)
+    {
+        if (number == currentProgram)
+            continue;
+        auto& name = storedPrograms[number].nameChars;
+        std::fill (std::begin (name), std::end (name), (uint8_t) 0);
+        const auto listed = state.programNames[number].substring (0, programNameLength);
+        std::memcpy (name, listed.toRawUTF8(), juce::jmin ((size_t) listed.getNumBytesAsUTF8(), sizeof (name)));
+    }
     currentSongBank = 4;
     currentSongSlot = 12;
 }

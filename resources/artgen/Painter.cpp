@@ -1,6 +1,7 @@
 #include "Painter.h"
 
 #include "editor/layout/FrameLayout.h"
+#include "editor/layout/LiveLayout.h"
 
 #include "Marks.h"
 #include "Theme.h"
@@ -643,9 +644,19 @@ void paintBackdrop (juce::Graphics& g, const Picture& p)
     const juce::String id (p.id);
     if (id == "live.songbackdrop")
     {
+        // The wells behind the song bank list and the song list that SONG MODE places over the backdrop.
+        using namespace LiveLayout;
+        const auto origin = songListBackdropBounds;
+        const auto list = songListBounds;
         g.fillAll (Col::window);
-        Theme::drawComboFrame (g, { 0.0f, 0.0f, 308.0f, 44.0f }, Col::well, Col::outline, Col::textDim);
-        Theme::drawFace (g, { 0.0f, 54.0f, 308.0f, 414.0f }, Col::lightField, juce::Colour (0xFF8A8D93), 3.0f);
+        Theme::drawComboFrame (g,
+                               { (float) (songBankComboPlace.x - origin.x), (float) (songBankComboPlace.y - origin.y),
+                                 (float) origin.width, 44.0f },
+                               Col::well, Col::outline, Col::textDim);
+        Theme::drawFace (g,
+                         { (float) (list.x - origin.x), (float) (list.y - origin.y), (float) origin.width,
+                           (float) list.height },
+                         Col::lightField, juce::Colour (0xFF8A8D93), 3.0f);
         return;
     }
 
@@ -680,8 +691,13 @@ void paintMixerStrip (juce::Graphics& g, const Picture& p)
             g.fillRect (ox + 24.0f, y, 6.0f, 1.0f);
             g.fillRect (ox + 50.0f, y, 6.0f, 1.0f);
         }
-        Theme::drawFace (g, { ox + 34.0f, 70.0f, 12.0f, 228.0f }, juce::Colour (0xFF2C2F34), juce::Colour (0xFF44474D),
-                         2.0f);
+        // The fader's track, where the fader fills it.
+        using LiveLayout::faderBounds;
+        using LiveLayout::faderTrack;
+        Theme::drawFace (g,
+                         { ox + (float) (faderBounds.x + faderTrack.x), (float) (faderBounds.y + faderTrack.y),
+                           (float) faderTrack.width, (float) faderTrack.height },
+                         juce::Colour (0xFF2C2F34), juce::Colour (0xFF44474D), 2.0f);
 
         Theme::drawText (g, captions[unit], { ox, 410.0f, 80.0f, 30.0f }, 22.0f, true, juce::Colour (0xFF26282C));
         g.setColour (accent);

@@ -21,6 +21,7 @@ MainComponent::MainComponent()
     setUpSongPageFrames();
     setUpUnitButtons();
     setUpLivePageFrame();
+    setUpLivePageControls();
     setUpSystemPageFrame();
     setUpSystemPageControls();
     setUpTimbreFrame();
@@ -38,6 +39,7 @@ MainComponent::MainComponent()
     registerSynthMessageHandlers();
     registerSongEditing();
     registerSongMessageHandlers();
+    registerLiveActions();
 
     currentPage = 2;
     initialiseData();

@@ -76,8 +76,14 @@ void MainComponent::initialiseData()
             .setSelectedItemIndex (0, juce::dontSendNotification);
     }
 
-    // Until the LIVE page arrives the editor opens on the PROGRAM page.
-    programTabButton.setToggleState (true, juce::sendNotificationSync);
+    // 17., 18. The editor opens on the LIVE page in the saved live mode (a mode outside 0..3 selects none).
+    // No tab was on yet, so no switch-off report hides what the start selections showed: the other pages
+    // are hidden here, as a switch from them would.
+    for (int page = 1; page <= 4; ++page)
+        showPage (page, false);
+    liveTabButton.setToggleState (true, juce::sendNotificationSync);
+    if (currentLiveMode >= 0 && currentLiveMode < LiveLayout::numLiveModes)
+        liveModeButtons[currentLiveMode].setToggleState (true, juce::sendNotificationSync);
 }
 
 //==============================================================================

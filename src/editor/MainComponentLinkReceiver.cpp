@@ -159,6 +159,7 @@ void MainComponent::handleDumpComplete()
 
     refreshSystemPage();
     layoutSectionControls();
+    refreshLiveSetPads();
 
     // A dump whose end arrives after the link was closed (a failure already reported, the tab switched off)
     // keeps its data but connects nothing.

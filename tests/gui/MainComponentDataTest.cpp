@@ -17,7 +17,7 @@ TEST (MainComponentData, HoldsTheDefaultsAfterConstruction)
     EXPECT_EQ (data.songs[9][39].partProgram (1), 1);
     EXPECT_EQ (data.sectionOrder[5], 5);
     EXPECT_EQ (data.systemData.values[1], 64);
-    EXPECT_EQ (editor->currentPage, 2);
+    EXPECT_EQ (editor->currentPage, 0); // the LIVE page
     EXPECT_EQ (editor->currentTimbreGroup, 1);
     EXPECT_EQ (editor->selectedZone, -1);
 }

@@ -66,14 +66,20 @@ TEST_F (PictureBinding, ShowingTheWindowBindsTheHeaderAndTheStartPageOnly)
     }
     EXPECT_EQ (editor.liveTabButton.getBounds(), juce::Rectangle<int> (242, 0, 104, 78));
 
-    // The start page (PROGRAM, COMMON section) is bound; every other frame is hidden at start, and so
-    // still without its pictures.
-    EXPECT_TRUE (isBound (editor.programStrip, "strip.program"));
-    EXPECT_TRUE (isBound (editor.commonPanel, "panel.common"));
-    EXPECT_TRUE (editor.sectionButtons[0].getNormalImage().isValid());
-    for (auto* hidden : {&editor.synthPanel, &editor.synthContent, &editor.ePianoPanel, &editor.keyRangePanel,
-                         &editor.livePage, &editor.systemPage, &editor.storeTimbrePanel})
+    // The start page (LIVE, SONG MODE with the mixer) is bound; every other frame is hidden at start, and
+    // so still without its pictures.
+    ASSERT_EQ (editor.currentLiveMode, 0);
+    EXPECT_TRUE (isBound (editor.livePage, "page.live"));
+    EXPECT_TRUE (isBound (editor.songListBackdrop, "live.songbackdrop"));
+    EXPECT_TRUE (isBound (editor.mixerStrips[0], "mixer.strip.ep"));
+    EXPECT_TRUE (isBound (editor.mixerStrips[3], "mixer.strip.sc"));
+    EXPECT_TRUE (editor.liveModeButtons[0].getNormalImage().isValid());
+    EXPECT_TRUE (editor.mixerEnableButtons[7].getDownImage().isValid());
+    for (auto* hidden : {&editor.programStrip, &editor.commonPanel, &editor.synthPanel, &editor.synthContent,
+                         &editor.ePianoPanel, &editor.keyRangePanel, &editor.systemPage, &editor.storeTimbrePanel,
+                         &editor.mixerBackdrop})
         EXPECT_TRUE (hidden->getImage().isNull());
+    EXPECT_TRUE (editor.sectionButtons[0].getNormalImage().isNull());
     EXPECT_TRUE (editor.sectionEnableButtons[5].getNormalImage().isNull());
 }
 
@@ -114,7 +120,8 @@ TEST_F (PictureBinding, AnEditorPutIntoAShownWindowBindsWhatItShows)
     window->setContentNonOwned (&editor, true);
     EXPECT_TRUE (isBound (editor.headerImage, "header.background"));
     EXPECT_TRUE (editor.connectButton.getNormalImage().isValid());
-    EXPECT_TRUE (isBound (editor.programStrip, "strip.program"));
+    EXPECT_TRUE (isBound (editor.livePage, "page.live"));
+    EXPECT_TRUE (editor.programStrip.getImage().isNull());
     EXPECT_TRUE (editor.synthPanel.getImage().isNull());
 }
 

@@ -40,16 +40,28 @@ struct PageSwitchingTest : ::testing::Test
 };
 } // namespace
 
-TEST_F (PageSwitchingTest, TheEditorOpensOnProgramWithCommon)
+TEST_F (PageSwitchingTest, TheEditorOpensOnLiveWithCommonReadyOnTheProgramPage)
 {
-    EXPECT_EQ (editor.currentPage, 2);
+    EXPECT_EQ (editor.currentPage, 0);
+    EXPECT_TRUE (editor.livePage.isVisible());
+    EXPECT_TRUE (editor.liveTabButton.getToggleState());
     EXPECT_EQ (editor.currentSection, 0);
-    EXPECT_EQ (shownSection(), 0);
-    EXPECT_TRUE (editor.programStrip.isVisible());
-    EXPECT_TRUE (editor.sectionColumn.isVisible());
+    EXPECT_TRUE (editor.sectionButtons[0].getToggleState());
+    EXPECT_EQ (shownSection(), -1); // nothing of the PROGRAM page shows on the LIVE page
+    EXPECT_FALSE (editor.programStrip.isVisible());
+    EXPECT_FALSE (editor.sectionColumn.isVisible());
     EXPECT_EQ (editor.selectedZone, -1);
     for (auto& button : editor.unitButtons)
         EXPECT_FALSE (button.isVisible());
+
+    // The PROGRAM tab shows the COMMON section chosen at start.
+    press (editor.programTabButton);
+    EXPECT_EQ (editor.currentPage, 2);
+    EXPECT_FALSE (editor.livePage.isVisible());
+    EXPECT_EQ (shownSection(), 0);
+    EXPECT_TRUE (editor.programStrip.isVisible());
+    EXPECT_TRUE (editor.sectionColumn.isVisible());
+    EXPECT_TRUE (sent->empty());
 }
 
 TEST_F (PageSwitchingTest, EachSectionButtonShowsItsPanelAlone)
@@ -74,6 +86,7 @@ TEST_F (PageSwitchingTest, EachSectionButtonShowsItsPanelAlone)
 
 TEST_F (PageSwitchingTest, PageTabsHideAndReshowTheProgramPageWithItsSection)
 {
+    press (editor.programTabButton);
     press (editor.sectionButtons[4]); // CLAVI
     ASSERT_EQ (shownSection(), 4);
 

@@ -1,4 +1,4 @@
-// The window frame as the constructor leaves it (showing the PROGRAM page's COMMON section): every frame control at its place, in its parent,
+// The window frame as the constructor leaves it (showing the LIVE page): every frame control at its place, in its parent,
 // visible or hidden, with its radio group, and in the z-order where siblings overlap.
 #include "editor/MainComponent.h"
 
@@ -48,8 +48,8 @@ std::vector<PlaceRow> placeRows()
         {"firmwareLabel", MEMBER (firmwareLabel), nullptr, {872, 53, 140, 16}, true},
 
         // PROGRAM strip and column
-        {"programStrip", MEMBER (programStrip), nullptr, {0, 78, 1024, 71}, true},
-        {"sectionColumn", MEMBER (sectionColumn), nullptr, {0, 149, 134, 566}, true},
+        {"programStrip", MEMBER (programStrip), nullptr, {0, 78, 1024, 71}, false},
+        {"sectionColumn", MEMBER (sectionColumn), nullptr, {0, 149, 134, 566}, false},
         {"programComboBox", MEMBER (programComboBox), MEMBER (programStrip), {134, 14, 290, 44}, true},
         {"programStoreButton", MEMBER (programStoreButton), MEMBER (programStrip), {465, 18, 76, 38}, true},
         {"programSaveButton", MEMBER (programSaveButton), MEMBER (programStrip), {555, 18, 76, 38}, true},
@@ -84,7 +84,7 @@ std::vector<PlaceRow> placeRows()
         {"sectionLeds[10]", MEMBER (sectionLeds[10]), MEMBER (sectionButtons[9]), {6, 18, 14, 11}, true},
 
         // Section panels
-        {"commonPanel", MEMBER (commonPanel), nullptr, panelBounds, true},
+        {"commonPanel", MEMBER (commonPanel), nullptr, panelBounds, false},
         {"keyRangePanel", MEMBER (keyRangePanel), nullptr, panelBounds, false},
         {"ePianoPanel", MEMBER (ePianoPanel), nullptr, panelBounds, false},
         {"aPianoPanel", MEMBER (aPianoPanel), nullptr, panelBounds, false},
@@ -133,7 +133,7 @@ std::vector<PlaceRow> placeRows()
         {"storeSongPanel", MEMBER (storeSongPanel), nullptr, confirmBounds, false},
         {"songEditPanel", MEMBER (songEditPanel), nullptr, pageBounds, false},
         {"storeSongListPanel", MEMBER (storeSongListPanel), nullptr, confirmBounds, false},
-        {"livePage", MEMBER (livePage), nullptr, pageBounds, false},
+        {"livePage", MEMBER (livePage), nullptr, pageBounds, true},
         {"systemPage", MEMBER (systemPage), nullptr, pageBounds, false},
         {"storeSystemPanel", MEMBER (storeSystemPanel), nullptr, confirmBounds, false},
 
@@ -185,7 +185,7 @@ TEST_F (WindowFrame, EveryControlIsAtItsPlaceInItsParentVisibleOrHiddenAsBuilt)
     }
 }
 
-TEST_F (WindowFrame, TheEditorHoldsNoOtherTopLevelChildAndShowsTheHeaderAndTheProgramPage)
+TEST_F (WindowFrame, TheEditorHoldsNoOtherTopLevelChildAndShowsTheHeaderAndTheLivePage)
 {
     auto& e = *editor;
     std::set<juce::Component*> expected;
@@ -198,11 +198,9 @@ TEST_F (WindowFrame, TheEditorHoldsNoOtherTopLevelChildAndShowsTheHeaderAndThePr
         children.insert (child);
     EXPECT_EQ (children, expected);
 
-    // The start page: the PROGRAM strip and column with the COMMON section.
-    const std::set<juce::Component*> programPage {&e.programStrip, &e.sectionColumn, &e.commonPanel};
+    // The start page: the LIVE page alone under the header; nothing of another page shows beside it.
     for (auto* child : e.getChildren())
-        EXPECT_EQ (child->isVisible(), child->getBottom() <= 78 || programPage.count (child) > 0)
-            << child->getBounds().toString();
+        EXPECT_EQ (child->isVisible(), child->getBottom() <= 78 || child == &e.livePage) << child->getBounds().toString();
 }
 
 TEST_F (WindowFrame, EachContentSitsInItsViewportAtFullWidthAndItsOwnHeight)
@@ -256,8 +254,8 @@ TEST_F (WindowFrame, RadioGroupsAndButtonFlags)
         bool wantsFocus;
         bool onAtStart;
     } rows[] = {
-        {"live tab", e.liveTabButton, 1, false, false},       {"song tab", e.songTabButton, 1, false, false},
-        {"program tab", e.programTabButton, 1, false, true},  {"timbre tab", e.timbreTabButton, 1, false, false},
+        {"live tab", e.liveTabButton, 1, false, true},        {"song tab", e.songTabButton, 1, false, false},
+        {"program tab", e.programTabButton, 1, false, false},  {"timbre tab", e.timbreTabButton, 1, false, false},
         {"system tab", e.systemTabButton, 1, false, false},   {"connect tab", e.connectButton, 0, false, false},
         {"COMMON", e.sectionButtons[0], 2, false, true},      {"REVERB", e.sectionButtons[9], 2, false, false},
         {"unit 1", e.unitButtons[0], 3, true, true},          {"unit 2", e.unitButtons[1], 3, true, false},

@@ -11,3 +11,4 @@ std::function<void (int value)> messageHandlers[numMessageKinds];
 std::unordered_map<const juce::Label*, std::function<void (juce::Label&)>> labelActions;
 std::unordered_map<const juce::ComboBox*, std::function<void (juce::ComboBox&)>> comboBoxActions;
 std::unordered_map<const juce::Slider*, std::function<void (juce::Slider&)>> sliderActions;
+std::unordered_map<const ButtonLabel*, std::function<void()>> buttonLabelActions; // double-clicks

@@ -114,8 +114,8 @@ void refreshEffectsUnit();
 void showUnitButton (int section, int unit);
 
 //==============================================================================
-// Section layout: the section buttons and KEY RANGE rows in the instrument's order of sections
-// (sectionOrder); the other pages' section-dependent controls join with those pages.
+// Section layout: the section buttons, KEY RANGE rows and LIVE mixer strips in the instrument's order of
+// sections (sectionOrder); the other pages' section-dependent controls join with those pages.
 
 int placeSectionControls (int type, int row, int extra, bool visible);
 void hideSectionControls();

@@ -67,9 +67,74 @@ void MainComponent::showPage (int page, bool show)
     }
 }
 
-void MainComponent::showLivePage (bool show) { livePage.setVisible (show); }
+void MainComponent::showLivePage (bool show)
+{
+    // The mode's arrangement is applied whether the page is being shown or hidden.
+    using namespace LiveLayout;
+    livePage.setVisible (show);
 
-void MainComponent::showLiveMixer (bool) {}
+    const int mode = currentLiveMode;
+    const bool songMode = mode == LiveLayout::songMode;
+    const bool programMode = mode == LiveLayout::programMode;
+
+    moveSongListTo (livePage, {songBankComboPlace.x, songBankComboPlace.y},
+                    {songListBounds.x, songListBounds.y, songListBounds.width, songListBounds.height}, songMode);
+    liveMixerButton.setVisible (! songMode);
+    if (! songMode)
+        liveMixerButton.setToggleState (false, quiet);
+    songListBackdrop.setVisible (songMode);
+    showLiveMixer (songMode);
+
+    for (auto& pad : songPartPads)
+        pad.setVisible (songMode);
+    for (auto& pad : programPads)
+        pad.setVisible (programMode);
+    for (auto& pad : bankPads)
+        pad.setVisible (programMode);
+    for (auto& pad : liveSetPads)
+        pad.setVisible (false);
+
+    if (programMode)
+        liveMixerButton.setEnabled (true);
+    else if (isLiveSetMode (mode))
+        refreshLiveSetPads(); // shows the set's pads; the mixer button waits for a highlighted pad
+}
+
+void MainComponent::showLiveMixer (bool show)
+{
+    if (currentLiveMode == LiveLayout::songMode)
+    {
+        mixerContainer.setTopLeftPosition (LiveLayout::songModeMixerPlace.x, LiveLayout::songModeMixerPlace.y);
+        mixerBackdrop.setVisible (false);
+    }
+    else
+    {
+        mixerContainer.setTopLeftPosition (mixerOffset + LiveLayout::mixerPlace.x, LiveLayout::mixerPlace.y);
+        mixerBackdrop.setVisible (show);
+    }
+    mixerContainer.setVisible (show);
+}
+
+void MainComponent::moveSongListTo (juce::Component& page, juce::Point<int> bankPlace, juce::Rectangle<int> listBounds,
+                                    bool show)
+{
+    // The SONG page's bank list and song list: moved into the page and shown, or hidden where they are.
+    if (! show)
+    {
+        songBankComboBox.setVisible (false);
+        songListBox.setVisible (false);
+        return;
+    }
+
+    songBankComboBox.setTopLeftPosition (bankPlace);
+    songListBox.setBounds (listBounds);
+    for (juce::Component* component :
+         {static_cast<juce::Component*> (&songBankComboBox), static_cast<juce::Component*> (&songListBox)})
+    {
+        component->setVisible (true);
+        page.addChildComponent (component, -1);
+    }
+}
 
 void MainComponent::showSongEditPanel (bool show)
 {
@@ -281,6 +346,7 @@ void MainComponent::liveSetPadMenuCallback (int result, MainComponent* editor, L
 
     const int program = result - 1;
     editor->liveSets[target.liveMode - 2][target.pad] = program;
+    editor->setProgramPadText (editor->liveSetPads[target.pad], program >> 4, program & 15);
     editor->programComboBox.setSelectedId (program + 1, juce::sendNotificationAsync);
     editor->pendingOperation = (uint8_t) PendingOperation::liveSetProgramSelected;
     editor->sendSelectProgram (false);

@@ -270,6 +270,7 @@ void MainComponent::refreshSectionEnabled (int section)
 
     const bool on = data.editProgram.section (section).get (header->enableByte) != 0;
     sectionLeds[header->lamp].setToggleState (on, quiet);
+    refreshMixerEnabled (section);
 
     // The panel's switch shows the unit it shows.
     const bool shown = ! header->hasContent || sectionShownBy (header->content) == section;
@@ -283,6 +284,7 @@ void MainComponent::refreshSectionVolume (int section)
     if (header == nullptr)
         return;
 
+    refreshMixerVolume (section);
     const int volume = data.editProgram.section (section).get (header->volumeByte);
     const bool shown = ! header->hasContent || sectionShownBy (header->content) == section;
     if (shown)
@@ -295,7 +297,10 @@ void MainComponent::refreshSectionVolume (int section)
 void MainComponent::refreshOutputRouting (int section)
 {
     const auto* header = headerOf (section);
-    if (header == nullptr || ! header->hasContent || sectionShownBy (header->content) != section)
+    if (header == nullptr)
+        return;
+    refreshMixerRouting (section);
+    if (! header->hasContent || sectionShownBy (header->content) != section)
         return;
 
     for (std::size_t i = 0; i < ProgramLayout::rows.size; ++i)
@@ -321,12 +326,14 @@ void MainComponent::refreshSectionTimbre (int section)
         const int index = comboBox.indexOfItemId (soundItemId (block.get (header->timbreByte), block.get (header->soundByte)));
         if (shown)
             selectComboBoxIndex (comboBox, index);
+        refreshMixerSound (section, comboBox.getItemText (index));
         return;
     }
 
     if (shown)
         selectComboBoxIndex (comboBox, block.get (header->timbreByte));
     refreshTimbreSelection (section);
+    refreshMixerSound (section, comboBox.getItemText (block.get (header->timbreByte)));
 }
 
 void MainComponent::refreshSoundCollectionKnob (int unit, int row)
@@ -359,6 +366,7 @@ void MainComponent::refreshEPianoPanel()
     refreshSectionTimbre (kestova::ePianoSection);
     refreshSectionVolume (kestova::ePianoSection);
     refreshSectionEnabled (kestova::ePianoSection);
+    refreshMixerRouting (kestova::ePianoSection);
     refreshProgramRows (Parent::ePianoContent);
 }
 
@@ -367,6 +375,7 @@ void MainComponent::refreshAPianoPanel()
     refreshSectionTimbre (kestova::aPianoSection);
     refreshSectionVolume (kestova::aPianoSection);
     refreshSectionEnabled (kestova::aPianoSection);
+    refreshMixerRouting (kestova::aPianoSection);
     refreshProgramRows (Parent::aPianoContent);
 }
 
@@ -375,6 +384,7 @@ void MainComponent::refreshClaviPanel()
     refreshSectionTimbre (kestova::claviSection);
     refreshSectionVolume (kestova::claviSection);
     refreshSectionEnabled (kestova::claviSection);
+    refreshMixerRouting (kestova::claviSection);
     refreshProgramRows (Parent::claviContent);
 }
 
@@ -385,6 +395,7 @@ void MainComponent::refreshSoundCollectionPanel()
         refreshSectionEnabled (section);
         refreshSectionVolume (section);
         refreshSectionTimbre (section);
+        refreshMixerRouting (section);
     }
     refreshProgramRows (Parent::soundCollectionContent);
 }
@@ -396,6 +407,7 @@ void MainComponent::refreshExternalPanel()
         refreshSectionEnabled (section);
         refreshSectionVolume (section);
         refreshSectionTimbre (section);
+        refreshMixerRouting (section);
     }
     refreshProgramRows (Parent::externalContent);
 }

@@ -50,7 +50,16 @@ void MainComponent::refreshProgramView()
     refreshEffectsUnit();
     refreshReverbPanel();
 
-    // 10. The LIVE page's program pads join with that page.
+    // 10. The LIVE page: the program's bank on the program pads, and in a live-set mode the pad holding the
+    // program, unless a live-set pad chose this program (its highlight stays where the pad put it).
+    selectPadBank (currentProgram >> 4);
+    if (LiveLayout::isLiveSetMode (currentLiveMode))
+    {
+        if (pendingOperation == (uint8_t) PendingOperation::liveSetProgramSelected)
+            pendingOperation = (uint8_t) PendingOperation::none;
+        else
+            highlightLiveSetPad (currentLiveMode - LiveLayout::liveSet1Mode);
+    }
 }
 
 void MainComponent::fillProgramComboBoxes()

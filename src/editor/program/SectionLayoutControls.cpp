@@ -1,4 +1,5 @@
-// The section layout: the section buttons and KEY RANGE rows follow the instrument's order of sections.
+// The section layout: the section buttons, KEY RANGE rows and LIVE mixer strips follow the instrument's order
+// of sections.
 #include "editor/MainComponent.h"
 
 #include "data/SectionLayout.h"
@@ -16,7 +17,7 @@ constexpr int firstSectionButtonY = 228;
 constexpr int sectionButtonStep = 52;
 } // namespace
 
-int MainComponent::placeSectionControls (int type, int row, int, bool visible)
+int MainComponent::placeSectionControls (int type, int row, int extra, bool visible)
 {
     const int button = sectionButtonOfType (type);
     if (button >= 0)
@@ -34,6 +35,13 @@ int MainComponent::placeSectionControls (int type, int row, int, bool visible)
         rowComponent.setTopLeftPosition (ProgramLayout::keyRangeRowX,
                                          ProgramLayout::keyRangeRows[0].y + ProgramLayout::keyRangeRowStep * row);
         rowComponent.setVisible (visible);
+    }
+
+    const int strip = LiveLayout::stripOfSectionType (type);
+    if (strip >= 0)
+    {
+        mixerStrips[strip].setTopLeftPosition ((row + extra) * LiveLayout::mixerColumnWidth, 0);
+        mixerStrips[strip].setVisible (visible);
     }
 
     return kestova::mixerColumnsOf (type);
@@ -58,6 +66,11 @@ void MainComponent::layoutSectionControls()
         currentTimbreGroup = 0;
     mixerOffset = layout.mixerOffset;
 
+    // The mixer holds every column in use: with all six sections that is eight, one more than its
+    // constructed width, which would cut the last strip off.
+    mixerContainer.setSize (LiveLayout::mixerColumnWidth * juce::jmax (7, layout.columns), mixerContainer.getHeight());
+
     if (currentPage == 3)
         showTimbrePage (true);
+    showLiveMixer (mixerContainer.isVisible());
 }

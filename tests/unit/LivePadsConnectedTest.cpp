@@ -1,0 +1,78 @@
+// The LIVE page's pads against the simulated instrument: a pad selects its program on the instrument, the
+// program that comes back is shown, and the pad that chose it stays highlighted.
+#include "ConnectedEditor.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+bool isSelected (const Pad& pad) { return pad.findColour (Pad::backgroundColourId) == juce::Colour (0xFF388AF9); }
+} // namespace
+
+TEST (LivePadsConnected, PadsSelectProgramsOnTheInstrument)
+{
+    ConnectedEditor link;
+    auto& editor = link.editor;
+    ASSERT_TRUE (link.connect());
+    editor.liveSets[0][5] = 200;
+    editor.liveSets[0][9] = 200;
+    editor.liveSets[1][0] = 3;
+
+    const struct
+    {
+        const char* name;
+        int mode;
+        std::function<void (MainComponent&)> press;
+        int program;
+        Pad* highlighted;
+    } rows[] = {
+        {"program pad B03", 1,
+         [] (MainComponent& e)
+         {
+             e.buttonClicked (&e.bankPads[1]);
+             e.buttonClicked (&e.programPads[2]);
+         },
+         18, &editor.programPads[2]},
+        {"program pad P16", 1,
+         [] (MainComponent& e)
+         {
+             e.buttonClicked (&e.bankPads[15]);
+             e.buttonClicked (&e.programPads[15]);
+         },
+         255, &editor.programPads[15]},
+        {"second pad holding the program", 2, [] (MainComponent& e) { e.buttonClicked (&e.liveSetPads[9]); }, 200,
+         &editor.liveSetPads[9]},
+        {"live set 2", 3, [] (MainComponent& e) { e.buttonClicked (&e.liveSetPads[0]); }, 3, &editor.liveSetPads[0]},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.name);
+        editor.liveModeButtons[row.mode].setToggleState (true, juce::sendNotificationSync);
+        row.press (editor);
+        link.carry();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (20); // the program list's own notification
+        link.carry();
+
+        EXPECT_EQ (link.instrument.currentProgram, row.program);
+        EXPECT_EQ (editor.currentProgram, row.program);
+        EXPECT_EQ (editor.programComboBox.getSelectedItemIndex(), row.program);
+        EXPECT_TRUE (isSelected (*row.highlighted));
+        EXPECT_EQ (row.highlighted->lineTexts[2], link.instrument.state.programNames[row.program]);
+        EXPECT_EQ (editor.pendingOperation, 0);
+    }
+}
+
+TEST (LivePadsConnected, TheDumpRenamesThePadsOfTheShownLiveSet)
+{
+    ConnectedEditor link;
+    auto& editor = link.editor;
+    editor.liveSets[1][0] = 18;
+    editor.liveModeButtons[3].setToggleState (true, juce::sendNotificationSync);
+    ASSERT_EQ (editor.liveSetPads[0].lineTexts[2], "EMPTY");
+
+    ASSERT_TRUE (link.connect());
+    EXPECT_EQ (editor.liveSetPads[0].lineTexts[1], "B03");
+    EXPECT_EQ (editor.liveSetPads[0].lineTexts[2], link.instrument.state.programNames[18]);
+    EXPECT_NE (link.instrument.state.programNames[18], "EMPTY");
+    EXPECT_EQ (editor.programPads[5].lineTexts[2], link.instrument.state.programNames[link.instrument.currentProgram]);
+}
