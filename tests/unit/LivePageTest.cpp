@@ -415,7 +415,11 @@ TEST_F (LivePage, SongPartPadsSelectThePartAndSendItsProgram)
 {
     showMode (0);
     editor.data.songs[0][0].setPartProgram (2, 77);
+    editor.refreshSelectedSong(); // the part's list and pad show the stored program
+    EXPECT_EQ (editor.songPartPads[2].lineTexts[1], "E14");
+    // As the SONG page's part button: the program its part list shows.
     EXPECT_EQ (sentBy ([this] { click (editor.songPartPads[2]); }), Messages{sysex::songPartProgram (2, 77)});
+    EXPECT_TRUE (editor.songPartButtons[2].getToggleState());
     EXPECT_EQ (editor.currentSongPart, 2);
     for (int part = 0; part < 4; ++part)
         EXPECT_EQ (isSelected (editor.songPartPads[part]), part == 2);

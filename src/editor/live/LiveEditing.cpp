@@ -89,14 +89,8 @@ void MainComponent::registerLiveActions()
     buttonActions[&liveMixerButton] = [this] (juce::Button& button) { showLiveMixer (button.getToggleState()); };
 
     for (int part = 0; part < numSongPartPads; ++part)
-        buttonActions[&songPartPads[part]] = [this, part] (juce::Button&)
-        {
-            // The part's program as the selected song holds it.
-            currentSongPart = part;
-            refreshSongPartPads();
-            const auto* song = data.song (currentSongBank, currentSongSlot);
-            sendSongPartProgram (part, song != nullptr ? song->partProgram (part) : 0);
-        };
+        // As the SONG page's part button, without its state test.
+        buttonActions[&songPartPads[part]] = [this, part] (juce::Button&) { selectSongPart (part); };
 
     for (int bank = 0; bank < numBankPads; ++bank)
         buttonActions[&bankPads[bank]] = [this, bank] (juce::Button&) { selectPadBank (bank); };

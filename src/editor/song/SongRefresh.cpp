@@ -66,8 +66,11 @@ void MainComponent::refreshSongPart (int part)
     if (part < 0 || part >= SongLayout::numSongParts)
         return;
     const auto* song = data.song (currentSongBank, currentSongSlot);
-    // A program number outside the list selects nothing. The LIVE page's part pads join with that page.
-    selectComboBoxIndex (songPartComboBoxes[part], song != nullptr ? song->partProgram (part) : -1);
+    // A program number outside the list selects nothing; the LIVE page's part pad shows the program too.
+    const int program = song != nullptr ? song->partProgram (part) : -1;
+    selectComboBoxIndex (songPartComboBoxes[part], program);
+    if (program >= 0)
+        setProgramPadText (songPartPads[part], program >> 4, program & 15);
 }
 
 void MainComponent::refreshSelectedSong()
@@ -82,6 +85,7 @@ void MainComponent::refreshSongPartSelection()
 {
     if (currentSongPart >= 0 && currentSongPart < SongLayout::numSongParts)
         songPartButtons[currentSongPart].setToggleState (true, quiet);
+    refreshSongPartPads();
 }
 
 void MainComponent::showCurrentSongPosition()
