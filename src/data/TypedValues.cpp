@@ -13,7 +13,8 @@ namespace kestova
 int typedInteger (const juce::String& text) noexcept
 {
     constexpr long long limit = 1000000;
-    auto p = text.trimStart().getCharPointer();
+    const auto trimmed = text.trimStart(); // keeps the characters alive while they are read
+    auto p = trimmed.getCharPointer();
     bool negative = false;
     if (*p == '-' || *p == '+')
         negative = *p++ == '-';
@@ -33,7 +34,8 @@ int typedInteger (const juce::String& text) noexcept
 float typedNumber (const juce::String& text) noexcept
 {
     // Only a text that starts with a decimal number has one: words such as "inf" or "nan" read as 0.
-    auto p = text.trimStart().getCharPointer();
+    const auto trimmed = text.trimStart(); // keeps the characters alive while they are read
+    auto p = trimmed.getCharPointer();
     if (*p == '-' || *p == '+')
         ++p;
     if (*p == '.')
