@@ -43,7 +43,12 @@ struct ConnectedEditor
     {
         editor.connectButton.setToggleState (true, juce::dontSendNotification);
         editor.buttonClicked (&editor.connectButton);
+        // The connection's time-out is the connection tests' concern: here a slow run (a sanitizer build on a
+        // busy machine) must not end the dump before it is complete.
+        editor.stopTimer (MainComponent::replyTimeoutTimer);
         carry();
+        // Likewise the keep-alive: its pings would otherwise fall into what a slow test counts as sent.
+        editor.stopTimer (MainComponent::keepAliveTimer);
         return editor.connected.load();
     }
 
