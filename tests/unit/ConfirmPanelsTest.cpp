@@ -307,9 +307,11 @@ TEST_F (ConfirmPanels, StoringASongWritesItsNameAndPartsThenSelectsIt)
     EXPECT_EQ (editor.storeSongLocationComboBox.getNumItems(), 40);
     EXPECT_EQ (editor.storeSongLocationComboBox.getItemText (5), "SNG06  " + songNameOf (editor.data.songs[2][5]));
 
-    const int parts[] = {17, 0, 200, 255};
-    for (int p = 0; p < 4; ++p)
+    editor.data.songs[2][11].setPartProgram (3, 99);
+    const int parts[] = {17, 0, 200, 99};
+    for (int p = 0; p < 3; ++p)
         editor.songPartComboBoxes[p].setSelectedItemIndex (parts[p], juce::dontSendNotification);
+    editor.songPartComboBoxes[3].setSelectedId (0, juce::dontSendNotification); // no selection: part 4 kept
     editor.storeSongLocationComboBox.setSelectedItemIndex (11, juce::dontSendNotification);
     editor.storeSongNameLabel.setText ("Eighteen: chars ok!", juce::dontSendNotification);
     const auto messages = sentBy ([&] { click (editor.storeSongConfirmButton); });

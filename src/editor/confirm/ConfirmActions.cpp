@@ -156,8 +156,10 @@ void MainComponent::confirmStoreSong (bool accepted)
     if (accepted && storeLinkOpen() && song != nullptr)
     {
         kestova::writeStoredName (song->nameChars, kestova::songNameLength, storeSongNameLabel.getText());
+        // A part list without a selection keeps the part's program.
         for (int part = 0; part < kestova::SongEntry::numParts; ++part)
-            song->setPartProgram (part, juce::jmax (0, songPartComboBoxes[part].getSelectedItemIndex()));
+            if (const int program = songPartComboBoxes[part].getSelectedItemIndex(); program >= 0)
+                song->setPartProgram (part, program);
         sendSongEntry (bank, slot);
 
         currentSongSlot = slot;
