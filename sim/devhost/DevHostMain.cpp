@@ -161,6 +161,14 @@ private:
                 std::cout << juce::String::fromUTF8 ((const char*) song.nameChars, kestova::songNameLength) << "|";
             std::cout << std::endl;
         }
+        else if (command == "stored" && words.size() == 2 && kestova::ProgramNumber::isValid (n (1)))
+        {
+            // What the instrument holds at a program location: its listed name and its stored program's name.
+            const auto& stored = instrument.storedPrograms[n (1)];
+            std::cout << "program " << n (1) << ": listed \"" << instrument.state.programNames[n (1)]
+                      << "\", stored \"" << juce::String ((const char*) stored.nameChars, (size_t) stored.nameLength())
+                      << "\"" << std::endl;
+        }
         else if (command == "state")
         {
             juce::String bytes;

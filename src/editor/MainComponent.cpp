@@ -27,6 +27,7 @@ MainComponent::MainComponent()
     setUpTimbreFrame();
     setUpTimbreControls();
     setUpStoreTimbrePanelFrame();
+    setUpConfirmPanels();
     registerNavigationActions();
     registerLinkMessageHandlers();
     registerProgramMessageHandlers();
@@ -40,6 +41,7 @@ MainComponent::MainComponent()
     registerSongEditing();
     registerSongMessageHandlers();
     registerLiveActions();
+    registerConfirmationActions();
 
     currentPage = 2;
     initialiseData();

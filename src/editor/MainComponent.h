@@ -24,6 +24,7 @@
 #include "editor/layout/TimbreLayout.h"
 #include "editor/layout/SynthLayout.h"
 #include "editor/layout/SongLayout.h"
+#include "editor/layout/ConfirmLayout.h"
 #include "link/MidiOutputPort.h"
 #include "link/MidiPorts.h"
 #include "link/Receiver.h"
@@ -104,6 +105,7 @@ public:
 #include "methods/SystemMethods.h"
 #include "methods/TimbreMethods.h"
 #include "methods/SynthMethods.h"
+#include "methods/ConfirmMethods.h"
 
     //==============================================================================
     // Members, in declaration (= construction) order.
@@ -121,6 +123,7 @@ public:
 #include "members/TimbreFrame.h"
 #include "members/TimbrePanels.h"
 #include "members/TimbreControls.h"
+#include "members/ConfirmPanels.h"
 #include "members/Settings.h"
 #include "members/FileDialogs.h"
 #include "members/LinkState.h"

@@ -185,6 +185,15 @@ void MainComponent::handleValueAcknowledged (int bank)
             }
             break;
 
+        case PendingOperation::refreshSongBank:
+            // The store song panel's list changed: its places now come from that list.
+            if (instrumentBank)
+            {
+                fillSongChoiceComboBox (bank);
+                storeSongLocationComboBox.setSelectedId (1, juce::dontSendNotification);
+            }
+            break;
+
         case PendingOperation::loadStoreListBank:
             if (instrumentBank)
                 fillSongList (sourceListBox, bank);
@@ -192,7 +201,6 @@ void MainComponent::handleValueAcknowledged (int bank)
 
         case PendingOperation::none:
         case PendingOperation::awaitingDump:
-        case PendingOperation::refreshSongBank:
         case PendingOperation::liveSetProgramSelected:
         default:
             break;
