@@ -7,6 +7,7 @@
 #include "editor/MainComponent.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 struct ConnectedEditor
@@ -50,6 +51,16 @@ struct ConnectedEditor
         // Likewise the keep-alive: its pings would otherwise fall into what a slow test counts as sent.
         editor.stopTimer (MainComponent::keepAliveTimer);
         return editor.connected.load();
+    }
+
+    /** Runs an action (a user's or the instrument's) and returns what the editor sent meanwhile, once the
+        wire fell quiet. */
+    std::vector<kestova::SysExMessage> sentWhile (const std::function<void()>& action)
+    {
+        const auto before = wire.sentByEditor().size();
+        action();
+        carry();
+        return sentSince (before);
     }
 
     /** What the editor sent from the given count of messages on. */

@@ -39,14 +39,7 @@ struct ReceivedChanges : ::testing::Test
     juce::String textOf (Parent parent, const char* caption) { return row (parent, caption).label->getText(); }
     bool toggleOf (Parent parent, const char* caption) { return row (parent, caption).button->getToggleState(); }
 
-    /** Runs a change on the instrument's panel and returns what the editor sent meanwhile. */
-    std::vector<SysExMessage> sentWhile (const std::function<void()>& change)
-    {
-        const auto before = link.wire.sentByEditor().size();
-        change();
-        link.carry();
-        return link.sentSince (before);
-    }
+    std::vector<SysExMessage> sentWhile (const std::function<void()>& change) { return link.sentWhile (change); }
 
     ConnectedEditor link;
     MainComponent& editor = link.editor;

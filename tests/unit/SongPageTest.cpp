@@ -21,14 +21,7 @@ struct SongLink
 {
     SongLink() { connected = link.connect(); }
 
-    /** Runs an action and returns what the editor sent meanwhile (after the wire fell quiet). */
-    std::vector<SysExMessage> sentWhile (const std::function<void()>& action)
-    {
-        const auto before = link.wire.sentByEditor().size();
-        action();
-        link.carry();
-        return link.sentSince (before);
-    }
+    std::vector<SysExMessage> sentWhile (const std::function<void()>& action) { return link.sentWhile (action); }
 
     static juce::String nameIn (const CustomListBox& list, int row) { return list.getItemText (row); }
 

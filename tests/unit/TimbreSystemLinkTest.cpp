@@ -40,13 +40,7 @@ struct TimbreSystemLink : ::testing::Test
 
     void press (juce::Button& button) { button.setToggleState (true, juce::sendNotificationSync); }
 
-    std::vector<SysExMessage> sentWhile (const std::function<void()>& action)
-    {
-        const auto before = link.wire.sentByEditor().size();
-        action();
-        link.carry();
-        return link.sentSince (before);
-    }
+    std::vector<SysExMessage> sentWhile (const std::function<void()>& action) { return link.sentWhile (action); }
 
     ConnectedEditor link;
     MainComponent& editor = link.editor;

@@ -564,6 +564,26 @@ constexpr int steppedSlotOf (std::size_t rowIndex)
     return n;
 }
 
+/** Both slots of every row, worked out once at compile time: the editor looks them up on every refresh. */
+struct RowSlots
+{
+    std::array<int, capacity> inGroup{};
+    std::array<int, capacity> stepped{};
+};
+
+constexpr RowSlots buildRowSlots()
+{
+    RowSlots slots;
+    for (std::size_t i = 0; i < rows.size; ++i)
+    {
+        slots.inGroup[i] = slotOf (i);
+        slots.stepped[i] = steppedSlotOf (i);
+    }
+    return slots;
+}
+
+constexpr RowSlots rowSlots = buildRowSlots();
+
 constexpr int countOf (Parent parent, Kind kind)
 {
     int n = 0;

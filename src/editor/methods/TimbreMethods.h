@@ -30,6 +30,10 @@ void hideTimbreTypePanels();
 void placeTimbreTypeButton (int sectionType, int y, bool visible);
 
 void sendTimbreRow (int rowIndex, int timbre);
+/** The byte a row edits in the timbre its section uses now; nullptr outside the rows or the group. */
+uint8_t* timbreRowByte (int rowIndex);
+/** Redraws a row and sends it, after its byte changed. */
+void commitTimbreRow (int rowIndex);
 void stepTimbreRow (int rowIndex, int direction);
 void typeTimbreRow (int rowIndex, const juce::String& text);
 void chooseTimbreModel (int modelIndex, const juce::ComboBox& comboBox);

@@ -86,7 +86,7 @@ MainComponent::ProgramRowControls MainComponent::programRowControlsOf (std::size
         return controls;
 
     const auto& row = ProgramLayout::rows[rowIndex];
-    controls.control = controlOfGroup (*this, row.group, ProgramLayout::slotOf (rowIndex));
+    controls.control = controlOfGroup (*this, row.group, ProgramLayout::rowSlots.inGroup[rowIndex]);
     if (controls.control == nullptr)
         return controls;
 
@@ -102,7 +102,7 @@ MainComponent::ProgramRowControls MainComponent::programRowControlsOf (std::size
         case Kind::noteEntry:
         {
             controls.label = static_cast<CustomLabel*> (controls.control);
-            const int pair = ProgramLayout::steppedSlotOf (rowIndex);
+            const int pair = ProgramLayout::rowSlots.stepped[rowIndex];
             controls.decrement = element (programStepButtons, 2 * pair);
             controls.increment = element (programStepButtons, 2 * pair + 1);
             break;

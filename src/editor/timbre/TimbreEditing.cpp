@@ -56,41 +56,45 @@ void MainComponent::sendTimbreRow (int rowIndex, int timbre)
     }
 }
 
-void MainComponent::stepTimbreRow (int rowIndex, int direction)
+uint8_t* MainComponent::timbreRowByte (int rowIndex)
 {
     if (rowIndex < 0 || rowIndex >= TimbreLayout::numRows)
-        return;
+        return nullptr;
     const auto& row = TimbreLayout::rows[rowIndex];
-    const int group = TimbreLayout::groupOf (row.panel);
-    const int timbre = programTimbreNumber (group);
-    auto* record = data.timbre (group, timbre);
-    if (record == nullptr)
+    auto* record = editedTimbre (TimbreLayout::groupOf (row.panel));
+    return record != nullptr ? &record->bytes[row.byte] : nullptr;
+}
+
+void MainComponent::commitTimbreRow (int rowIndex)
+{
+    refreshTimbreRow (rowIndex);
+    sendTimbreRow (rowIndex, programTimbreNumber (TimbreLayout::groupOf (TimbreLayout::rows[rowIndex].panel)));
+}
+
+void MainComponent::stepTimbreRow (int rowIndex, int direction)
+{
+    auto* byte = timbreRowByte (rowIndex);
+    if (byte == nullptr)
         return;
 
     // Stops at its bounds (and sends the bound again); a byte outside them comes back within.
-    auto& byte = record->bytes[row.byte];
-    byte = (uint8_t)kestova::clampValue (byte + (direction < 0 ? -1 : 1), minimumOf (row), maximumOf (row));
-    refreshTimbreRow (rowIndex);
-    sendTimbreRow (rowIndex, timbre);
+    const auto& row = TimbreLayout::rows[rowIndex];
+    *byte = (uint8_t) kestova::clampValue (*byte + (direction < 0 ? -1 : 1), minimumOf (row), maximumOf (row));
+    commitTimbreRow (rowIndex);
 }
 
 void MainComponent::typeTimbreRow (int rowIndex, const juce::String& text)
 {
-    if (rowIndex < 0 || rowIndex >= TimbreLayout::numRows)
-        return;
-    const auto& row = TimbreLayout::rows[rowIndex];
-    const int group = TimbreLayout::groupOf (row.panel);
-    const int timbre = programTimbreNumber (group);
-    auto* record = data.timbre (group, timbre);
-    if (record == nullptr)
+    auto* byte = timbreRowByte (rowIndex);
+    if (byte == nullptr)
         return;
 
+    const auto& row = TimbreLayout::rows[rowIndex];
     const int value = kestova::typedByte (row.counter ? kestova::ValueForm::number : kestova::ValueForm::offset, text,
                                           kestova::NameList::none, minimumOf (row), maximumOf (row));
     if (value >= 0)
-        record->bytes[row.byte] = (uint8_t)value;
-    refreshTimbreRow (rowIndex);
-    sendTimbreRow (rowIndex, timbre);
+        *byte = (uint8_t) value;
+    commitTimbreRow (rowIndex);
 }
 
 void MainComponent::chooseTimbreModel (int modelIndex, const juce::ComboBox& comboBox)
@@ -102,7 +106,7 @@ void MainComponent::chooseTimbreModel (int modelIndex, const juce::ComboBox& com
     const auto& model = TimbreLayout::models[modelIndex];
     const int group = TimbreLayout::groupOf (model.panel);
     const int timbre = programTimbreNumber (group);
-    auto* record = data.timbre (group, timbre);
+    auto* record = editedTimbre (group);
     if (record == nullptr)
         return;
 
