@@ -157,7 +157,7 @@ void addProgramRows (std::vector<Mark>& marks, std::string_view id)
         const auto count = external ? ProgramLayout::numExternalPedalDestLabels : ProgramLayout::numPedalDestLabels;
         for (std::size_t i = 0; i < count; ++i)
         {
-            const auto place = ProgramLayout::pedalDestLabelRows[i].place;
+            const auto place = ProgramLayout::pedalDestLabelPlaces[i];
             addControl (marks, { "", C::nameDisplay, place.x, place.y, "", 0 });
         }
     }

@@ -232,22 +232,12 @@ constexpr SoundRow soundRows[] = {
      1},
 };
 
-/** The read-only names beside the controller switches: the destinations chosen on the COMMON panel (and
-    the Alt. Keyb channel, which the SYSTEM page writes). One set of labels, moved into the sound section
-    shown; EXTERNAL takes the first five. In member order FS1, FS2, FC1, FC2, M.Wheel, Alt. Keyb. */
-struct PedalDestLabelRow
-{
-    Point place;
-    int byte; // program byte of the destination; -1: written elsewhere
-    NameList names;
-};
-
-constexpr PedalDestLabelRow pedalDestLabelRows[] = {
-    {{707, 180}, 22, NameList::pedalFunction},    {{707, 258}, 23, NameList::pedalFunction},
-    {{707, 336}, 24, NameList::controllerTarget}, {{707, 414}, 25, NameList::controllerTarget},
-    {{707, 102}, 26, NameList::controllerTarget}, {{707, 492}, -1, NameList::none},
-};
-constexpr std::size_t numPedalDestLabels = sizeof (pedalDestLabelRows) / sizeof (pedalDestLabelRows[0]);
+/** The read-only names beside the controller switches: the destinations chosen on the COMMON panel (their
+    fields are the COMMON rows of pedalDestComboBoxes, in the same order) and the Alt. Keyb channel, which the
+    SYSTEM page writes. One set of labels, moved into the sound section shown; EXTERNAL takes the first five.
+    In member order FS1, FS2, FC1, FC2, M.Wheel, Alt. Keyb. */
+constexpr Point pedalDestLabelPlaces[] = {{707, 180}, {707, 258}, {707, 336}, {707, 414}, {707, 102}, {707, 492}};
+constexpr std::size_t numPedalDestLabels = sizeof (pedalDestLabelPlaces) / sizeof (pedalDestLabelPlaces[0]);
 constexpr std::size_t numExternalPedalDestLabels = 5;
 
 //==============================================================================

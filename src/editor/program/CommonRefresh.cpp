@@ -39,10 +39,16 @@ void MainComponent::refreshPedalDestination (int destination)
     if (destination < 0 || destination >= (int) std::size (pedalDestComboBoxes))
         return;
 
-    const auto& row = ProgramLayout::pedalDestLabelRows[destination];
-    const int byte = data.editProgram.get (row.byte);
-    selectComboBoxIndex (pedalDestComboBoxes[destination], byte);
-    setLabelText (pedalDestLabels[destination], kestova::nameList (row.names)[byte]);
+    // The destination's COMMON row gives its byte and names; its label beside the switches shows the same.
+    for (std::size_t i = 0; i < ProgramLayout::rows.size; ++i)
+    {
+        const auto& row = ProgramLayout::rows[i];
+        if (row.group != ProgramLayout::Group::pedalDestComboBoxes || ProgramLayout::rowSlots.inGroup[i] != destination)
+            continue;
+        refreshProgramRow (i);
+        setLabelText (pedalDestLabels[destination], kestova::nameList (row.names)[data.editProgram.get (row.byte)]);
+        return;
+    }
 }
 
 void MainComponent::refreshFs1Dest() { refreshPedalDestination (0); }

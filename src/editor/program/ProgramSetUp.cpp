@@ -200,7 +200,7 @@ void MainComponent::setUpPedalDestLabels()
 {
     for (std::size_t i = 0; i < ProgramLayout::numPedalDestLabels; ++i)
     {
-        const auto place = ProgramLayout::pedalDestLabelRows[i].place;
+        const auto place = ProgramLayout::pedalDestLabelPlaces[i];
         setUpNameDisplayLabel (pedalDestLabels[i], place.x, place.y, ePianoContent);
     }
 }
