@@ -8,6 +8,7 @@
 #include "ContactSheet.h"
 #include "Manifest.h"
 #include "Painter.h"
+#include "PngWriter.h"
 #include "SourceWriter.h"
 #include "Theme.h"
 
@@ -15,15 +16,6 @@
 
 namespace
 {
-juce::MemoryBlock encodePng (const juce::Image& image)
-{
-    juce::MemoryBlock data;
-    juce::MemoryOutputStream out (data, false);
-    juce::PNGImageFormat().writeImageToStream (image, out);
-    out.flush();
-    return data;
-}
-
 // Every picture of the manifest, in its order; false (with the reasons on stderr) when a caption does not fit.
 bool paintAll (std::vector<juce::Image>& images)
 {
@@ -60,7 +52,7 @@ int writeArtwork (const juce::File& folder)
     for (size_t i = 0; i < images.size(); ++i)
     {
         const juce::String id (ArtworkManifest::pictures[i].id);
-        auto png = encodePng (images[i]);
+        auto png = PngWriter::encode (images[i]);
         if (png.isEmpty() || ! folder.getChildFile (id + ".png").replaceWithData (png.getData(), png.getSize()))
         {
             std::cerr << "artgen: cannot write " << id << ".png\n";

@@ -1,4 +1,5 @@
 #include "Artwork.h"
+#include "PictureDecoder.h"
 
 #include <ArtworkData.h>
 #include <artgen/Manifest.h>
@@ -44,7 +45,17 @@ juce::Image Artwork::get (juce::StringRef id)
         return {};
 
     // The cache keys a picture by its data address: every control that shows it shares one decoded copy.
-    return juce::ImageCache::getFromMemory (entry->data->data, entry->data->size);
+    const auto key = (juce::int64) (juce::pointer_sized_int) entry->data->data;
+    auto image = juce::ImageCache::getFromHashCode (key);
+    if (image.isValid())
+        return image;
+
+    image = PictureDecoder::decodeEmbedded (entry->data->data, (size_t) entry->data->size);
+    if (! image.isValid())
+        return juce::ImageCache::getFromMemory (entry->data->data, entry->data->size);
+
+    juce::ImageCache::addImageToCache (image, key);
+    return image;
 }
 
 juce::Rectangle<int> Artwork::bounds (juce::StringRef id)

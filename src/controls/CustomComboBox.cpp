@@ -55,21 +55,11 @@ void CBLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& labe
     label.setFont (getComboBoxFont (box));
 }
 
-CustomComboBox::CustomComboBox() : juce::ComboBox (juce::String()), lookAndFeel (std::make_unique<CBLookAndFeel>())
-{
-    setLookAndFeel (lookAndFeel.get());
-}
-
-CustomComboBox::~CustomComboBox()
-{
-    // An open pop-up draws with this look-and-feel: close it before the look-and-feel goes.
-    hidePopup();
-    setLookAndFeel (nullptr);
-}
+CustomComboBox::CustomComboBox() : juce::ComboBox (juce::String()) { setLookAndFeel (ownLookAndFeel.get()); }
 
 void CustomComboBox::hideArrow()
 {
-    lookAndFeel->hideArrow();
+    ownLookAndFeel->hideArrow();
     resized(); // the text takes the arrow's place at once, not at the next resize
     repaint();
 }

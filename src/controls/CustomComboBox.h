@@ -30,23 +30,33 @@ public:
     bool showArrow = true;
 };
 
+/** Holds a combo box's look-and-feel. As a base placed before juce::ComboBox it is made before the box
+    and destroyed after it, so the box never draws with a deleted look-and-feel and need not be switched
+    back to the default one (which would rebuild its text label) while it is being destroyed. */
+struct CBLookAndFeelOwner
+{
+    std::unique_ptr<CBLookAndFeel> ownLookAndFeel = std::make_unique<CBLookAndFeel>();
+};
+
 /** The editor's drop-down list, drawn by its own CBLookAndFeel. */
-class CustomComboBox : public juce::ComboBox
+class CustomComboBox : private CBLookAndFeelOwner, public juce::ComboBox
 {
 public:
     CustomComboBox();
-    ~CustomComboBox() override;
 
     /** No arrow: the text takes nearly the whole width. */
     void hideArrow();
 
-    CBLookAndFeel& getComboLookAndFeel() noexcept { return *lookAndFeel; }
+    CBLookAndFeel& getComboLookAndFeel() noexcept { return *ownLookAndFeel; }
 
     /** The drawing shows no focus, so taking it repaints nothing. */
     void focusGained (juce::Component::FocusChangeType) override {}
 
+    /** The box draws with its own look-and-feel, which no parent can change, so moving it into another
+        parent need not rebuild its text label as a plain ComboBox does. */
+    void parentHierarchyChanged() override {}
+
 private:
-    std::unique_ptr<CBLookAndFeel> lookAndFeel;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CustomComboBox)
 };

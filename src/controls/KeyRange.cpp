@@ -2,12 +2,7 @@
 
 #include "Artwork.h"
 
-KeyRange::KeyRange()
-    : rangeImage (Artwork::get ("keyrange.bar")),
-      keyboardImage (Artwork::get ("keyrange.keyboard")),
-      highlightedRangeImage (Artwork::get ("keyrange.bar.selected"))
-{
-}
+KeyRange::KeyRange() = default;
 
 KeyRange::~KeyRange() = default;
 
@@ -57,6 +52,14 @@ void KeyRange::mouseDown (const juce::MouseEvent&)
 
 void KeyRange::paint (juce::Graphics& g)
 {
+    // Decoded when first drawn: most strips sit on panels that may never be opened.
+    if (keyboardImage.isNull())
+    {
+        rangeImage = Artwork::get ("keyrange.bar");
+        keyboardImage = Artwork::get ("keyrange.keyboard");
+        highlightedRangeImage = Artwork::get ("keyrange.bar.selected");
+    }
+
     const int keyboardWidth = (maxKey - minKey + 1) * keyWidth + 2;
     g.drawImage (keyboardImage, 0, 0, keyboardWidth, height, keyWidth * minKey, 0, keyboardWidth, height);
 

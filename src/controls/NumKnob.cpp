@@ -14,25 +14,26 @@ juce::Font knobFont()
 } // namespace
 
 //==============================================================================
-juce::Font NumKnob::SliderLookAndFeel::getLabelFont (juce::Label&) { return knobFont(); }
+juce::Font NumKnobLookAndFeel::getLabelFont (juce::Label&) { return knobFont(); }
 
-int NumKnob::SliderLookAndFeel::frameOf (float sliderPos) noexcept
+int NumKnobLookAndFeel::frameOf (float sliderPos) noexcept
 {
-    const auto frame = (int)(sliderPos * (float)(numFrames - 1) + 0.5f);
-    return juce::jlimit (0, numFrames - 1, frame);
+    const auto frame = (int)(sliderPos * (float)(NumKnob::numFrames - 1) + 0.5f);
+    return juce::jlimit (0, NumKnob::numFrames - 1, frame);
 }
 
-void NumKnob::SliderLookAndFeel::drawRotarySlider (juce::Graphics& g, int, int, int, int, float sliderPos, float, float,
-                                                   juce::Slider&)
+void NumKnobLookAndFeel::drawRotarySlider (juce::Graphics& g, int, int, int, int, float sliderPos, float, float,
+                                           juce::Slider&)
 {
     const auto strip = Artwork::get (knobStrip);
     if (strip.isNull())
         return;
     const int frame = frameOf (sliderPos);
+    constexpr int width = NumKnob::width, height = NumKnob::height;
     g.drawImage (strip, 0, 0, width, height, 0, height * frame, width, height);
 }
 
-juce::Label* NumKnob::SliderLookAndFeel::createSliderTextBox (juce::Slider&)
+juce::Label* NumKnobLookAndFeel::createSliderTextBox (juce::Slider&)
 {
     auto* label = new CustomLabel();
     label->setEditorBorder ({0, 0, 0, 0});
@@ -58,7 +59,7 @@ juce::Label* NumKnob::SliderLookAndFeel::createSliderTextBox (juce::Slider&)
     return label;
 }
 
-juce::Slider::SliderLayout NumKnob::SliderLookAndFeel::getSliderLayout (juce::Slider& slider)
+juce::Slider::SliderLayout NumKnobLookAndFeel::getSliderLayout (juce::Slider& slider)
 {
     juce::Slider::SliderLayout layout;
     layout.sliderBounds = slider.getLocalBounds();
@@ -67,23 +68,21 @@ juce::Slider::SliderLayout NumKnob::SliderLookAndFeel::getSliderLayout (juce::Sl
 }
 
 //==============================================================================
-NumKnob::NumKnob() : lookAndFeel (std::make_unique<SliderLookAndFeel>())
+NumKnob::NumKnob()
 {
     setSize (width, height);
     setScrollWheelEnabled (false);
     setSliderStyle (juce::Slider::RotaryVerticalDrag);
-    setLookAndFeel (lookAndFeel.get());
+    setLookAndFeel (ownLookAndFeel.get());
     juce::Slider::setRange (0.0, 127.0, 1.0);
 }
-
-NumKnob::~NumKnob() { setLookAndFeel (nullptr); }
 
 void NumKnob::setRange (double newMinimum, double newMaximum, double newInterval)
 {
     const juce::String strip = newMinimum < 0.0 ? "knob.bipolar" : "knob.unipolar";
-    if (strip != lookAndFeel->knobStrip)
+    if (strip != ownLookAndFeel->knobStrip)
     {
-        lookAndFeel->knobStrip = strip;
+        ownLookAndFeel->knobStrip = strip;
         repaint();
     }
     juce::Slider::setRange (newMinimum, newMaximum, newInterval);
