@@ -169,14 +169,16 @@ TEST_F (LivePage, EachModeShowsItsPadsAndPlacesTheMixer)
 
     // SONG MODE: the mixer beside the song list; otherwise centred on the columns in use, over its backdrop.
     showMode (0);
-    EXPECT_EQ (editor.mixerContainer.getPosition(), juce::Point<int> (450, 23));
+    EXPECT_EQ (editor.mixerView.getPosition(), juce::Point<int> (450, 23));
     showMode (1);
     press (editor.liveMixerButton);
     EXPECT_TRUE (editor.mixerContainer.isVisible());
+    EXPECT_TRUE (editor.mixerView.isVisible());
     EXPECT_TRUE (editor.mixerBackdrop.isVisible());
-    EXPECT_EQ (editor.mixerContainer.getPosition(), juce::Point<int> (editor.mixerOffset + 280, 67));
+    EXPECT_EQ (editor.mixerView.getPosition(), juce::Point<int> (editor.mixerOffset + 280, 67));
     editor.liveMixerButton.setToggleState (false, juce::sendNotificationSync);
     EXPECT_FALSE (editor.mixerContainer.isVisible());
+    EXPECT_FALSE (editor.mixerView.isVisible());
     EXPECT_FALSE (editor.mixerBackdrop.isVisible());
     EXPECT_TRUE (sent->empty());
 }
@@ -230,7 +232,60 @@ TEST_F (LivePage, SectionOrderPlacesTheMixerStripsAndCentresTheMixer)
     std::copy (twoPianos.begin(), twoPianos.end(), editor.data.sectionOrder);
     editor.layoutSectionControls();
     EXPECT_TRUE (editor.mixerContainer.isVisible());
-    EXPECT_EQ (editor.mixerContainer.getPosition(), juce::Point<int> (400, 67));
+    EXPECT_EQ (editor.mixerView.getPosition(), juce::Point<int> (400, 67));
+}
+
+TEST_F (LivePage, EveryMixerStripCanBeReachedOnThePageInEveryMode)
+{
+    const struct
+    {
+        const char* name;
+        std::array<uint8_t, 6> order;
+        int songModeViewWidth;
+        bool songModeScrolls;
+    } rows[] = {
+        {"all six sections: eight columns", {0, 1, 2, 3, 4, 5}, 560, true},
+        {"two pianos", {0, 3, 127, 127, 127, 127}, 560, false},
+        {"seven columns", {0, 1, 2, 3, 4, 127}, 560, false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.name);
+        std::copy (row.order.begin(), row.order.end(), editor.data.sectionOrder);
+        editor.layoutSectionControls();
+        for (int mode : {0, 1, 2})
+        {
+            SCOPED_TRACE (mode);
+            showMode (mode);
+            if (mode != 0 && ! editor.liveMixerButton.getToggleState())
+                press (editor.liveMixerButton);
+            const auto view = editor.mixerView.getBounds();
+            EXPECT_TRUE (editor.mixerView.isVisible());
+            EXPECT_TRUE (editor.livePage.getLocalBounds().contains (view));
+            if (mode == 0)
+            {
+                // Beside the song list and above the song part pads.
+                EXPECT_EQ (view.getWidth(), row.songModeViewWidth);
+                EXPECT_GE (view.getX(), editor.songListBox.getRight());
+                EXPECT_LE (view.getBottom(), editor.songPartPads[0].getY());
+                EXPECT_EQ (editor.mixerView.getHorizontalScrollBar().isVisible(), row.songModeScrolls);
+            }
+            else
+            {
+                EXPECT_EQ (view.getWidth(), editor.mixerContainer.getWidth());
+                EXPECT_TRUE (editor.mixerBackdrop.getBounds().contains (view));
+            }
+
+            // Scrolled to its far end, the view shows the last strip whole.
+            editor.mixerView.setViewPosition (editor.mixerContainer.getWidth(), 0);
+            int lastRight = 0;
+            for (auto& strip : editor.mixerStrips)
+                if (strip.isVisible())
+                    lastRight = juce::jmax (lastRight, strip.getRight());
+            EXPECT_LE (lastRight - editor.mixerView.getViewPositionX(), editor.mixerView.getViewWidth());
+            editor.mixerView.setViewPosition (0, 0);
+        }
+    }
 }
 
 //==============================================================================
@@ -507,6 +562,7 @@ TEST_F (LivePage, TheSectionRefreshersWriteEveryUnitsChannel)
     program.section (7).set (7, 1);  // EXT2 program 1
     program.section (1).set (0, 1);  // SC1 category Strings, sound 0
     program.section (1).set (1, 0);
+    program.section (5).set (2, 2); // SYNTH-8 routing FX1
     editor.refreshProgramView();
 
     const struct
@@ -517,7 +573,7 @@ TEST_F (LivePage, TheSectionRefreshersWriteEveryUnitsChannel)
         bool on;
     } rows[] = {
         {0, "", 100, false},       {1, "Aux1-2", 100, false}, {2, "", 100, false}, {3, "Main L-R", 55, false},
-        {4, "Main L-R", 66, true}, {5, "USB", 100, false},    {6, "", 100, false},
+        {4, "Main L-R", 66, true}, {5, "USB", 100, false},    {6, "", 100, false},       {7, "FX1", 100, false},
     };
     for (const auto& row : rows)
     {

@@ -107,6 +107,10 @@ constexpr PadColours bankPadNormal{0xFFA0A0A0, {0, 0xFF1E1E1E, 0xFF1E1E1E}};
 
 constexpr Bounds mixerContainerBounds{450, 23, 560, 470};
 constexpr Point songModeMixerPlace{450, 23};
+/** Beside the song list there is room for seven columns: a wider mixer scrolls sideways there, with a
+    scroll bar of this thickness below the strips (above the song part pads). */
+constexpr int songModeMixerWidth = 560;
+constexpr int mixerScrollBarThickness = 12;
 /** Outside SONG MODE the mixer sits at (mixerOffset + 280, 67): centred on the columns in use. */
 constexpr Point mixerPlace{280, 67};
 constexpr int mixerColumnWidth = 80;

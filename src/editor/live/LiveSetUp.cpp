@@ -85,7 +85,12 @@ void MainComponent::setUpLivePageControls()
         {mixerBackdropBounds.x, mixerBackdropBounds.y, mixerBackdropBounds.width, mixerBackdropBounds.height});
     livePage.addChildComponent (mixerBackdrop);
     mixerContainer.setBounds (toRectangle (mixerContainerBounds));
-    livePage.addChildComponent (mixerContainer);
+    mixerView.setBounds (toRectangle (mixerContainerBounds));
+    mixerView.setScrollBarsShown (false, true);
+    mixerView.setScrollBarThickness (mixerScrollBarThickness);
+    mixerView.setViewedComponent (&mixerContainer, false);
+    mixerContainer.setVisible (false);
+    livePage.addChildComponent (mixerView);
 
     for (std::size_t s = 0; s < numMixerStrips; ++s)
         setUpMixerStrip (mixerStrips[s], LiveLayout::mixerStrips[s].picture, LiveLayout::mixerStrips[s].x, 0,

@@ -9,6 +9,7 @@ Pad programPads[LiveLayout::numProgramPads];
 Pad bankPads[LiveLayout::numBankPads];
 Pad liveSetPads[LiveLayout::numLiveSetPads];
 juce::ImageComponent mixerBackdrop;
+juce::Viewport mixerView; // shows mixerContainer; beside the SONG MODE song list it scrolls sideways
 juce::Component mixerContainer;
 juce::ImageComponent mixerStrips[LiveLayout::numMixerStrips];
 

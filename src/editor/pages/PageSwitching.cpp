@@ -102,17 +102,24 @@ void MainComponent::showLivePage (bool show)
 
 void MainComponent::showLiveMixer (bool show)
 {
+    // The view shows the whole mixer, except beside the SONG MODE song list, where a mixer of more than
+    // seven columns scrolls sideways instead of running off the page.
+    const auto mixerSize = mixerContainer.getLocalBounds();
     if (currentLiveMode == LiveLayout::songMode)
     {
-        mixerContainer.setTopLeftPosition (LiveLayout::songModeMixerPlace.x, LiveLayout::songModeMixerPlace.y);
+        const bool scrolls = mixerSize.getWidth() > LiveLayout::songModeMixerWidth;
+        mixerView.setBounds (LiveLayout::songModeMixerPlace.x, LiveLayout::songModeMixerPlace.y,
+                             juce::jmin (mixerSize.getWidth(), LiveLayout::songModeMixerWidth),
+                             mixerSize.getHeight() + (scrolls ? LiveLayout::mixerScrollBarThickness : 0));
         mixerBackdrop.setVisible (false);
     }
     else
     {
-        mixerContainer.setTopLeftPosition (mixerOffset + LiveLayout::mixerPlace.x, LiveLayout::mixerPlace.y);
+        mixerView.setBounds (mixerSize.withPosition (mixerOffset + LiveLayout::mixerPlace.x, LiveLayout::mixerPlace.y));
         mixerBackdrop.setVisible (show);
     }
     mixerContainer.setVisible (show);
+    mixerView.setVisible (show);
 }
 
 void MainComponent::moveSongListTo (juce::Component& page, juce::Point<int> bankPlace, juce::Rectangle<int> listBounds,

@@ -263,6 +263,7 @@ void MainComponent::refreshSynthPage()
 {
     refreshSectionVolume (kestova::synthSection);
     refreshSectionEnabled (kestova::synthSection);
+    refreshMixerRouting (kestova::synthSection);
     refreshProgramRows (ProgramLayout::Parent::synthContent); // output, sends, switches, Assign 1..4
 
     showSelectedOsc();
