@@ -64,6 +64,10 @@ void MainComponent::initialiseData()
     sectionButtons[0].setToggleState (true, juce::sendNotificationSync);
     unitButtons[0].setToggleState (true, juce::dontSendNotification);
 
+    // The SONG page's bank list on the first list, as a choice made there (offline it shows that list).
+    currentPage = 1;
+    songBankComboBox.setSelectedItemIndex (0, juce::sendNotificationSync);
+
     // The TIMBRE page opens on E.PIANO, and each type's lists on their first entry.
     currentTimbreGroup = 1;
     timbreTypeButtons[TimbreLayout::ePianoType].setToggleState (true, juce::sendNotificationSync);
