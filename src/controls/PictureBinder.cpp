@@ -103,6 +103,18 @@ void PictureBinder::bindPendingWhere (const std::function<bool (const juce::Comp
             if (shouldBind (*component))
                 chosen.push_back (component);
 
+    // Their pictures decoded together first: a page going on screen waits for its largest picture only.
+    juce::StringArray ids;
+    for (auto* component : chosen)
+    {
+        const auto& assignment = pending.at (component);
+        if (!hasPicture (assignment))
+            for (const auto& id : assignment.ids)
+                if (id.isNotEmpty())
+                    ids.add (id);
+    }
+    Artwork::preload (ids);
+
     for (auto* component : chosen)
         bind (*component);
     stopWatchingIfIdle();

@@ -70,6 +70,31 @@ TEST (Artwork, APictureIsDecodedOnceAndShared)
     EXPECT_EQ (first.getPixelData(), second.getPixelData());
 }
 
+TEST (Artwork, PreloadDecodesTheUncachedPicturesIntoTheCache)
+{
+    auto cached = [] (const char* id)
+    {
+        for (int i = 0; i < ArtworkData::numEntries; ++i)
+            if (std::string (ArtworkData::entries[i].id) == id)
+                return juce::ImageCache::getFromHashCode ((juce::int64) (juce::pointer_sized_int) ArtworkData::entries[i].data);
+        return juce::Image();
+    };
+    const char* pictures[] = {"page.live", "header.background", "mixer.strip.sc", "knob.bipolar", "indicator.off"};
+
+    juce::ImageCache::releaseUnusedImages();
+    const auto heldBefore = Artwork::get ("indicator.off"); // already cached: kept as it is
+    Artwork::preload ({"page.live", "header.background", "mixer.strip.sc", "page.live", "no.such.picture", "",
+                       "knob.bipolar", "indicator.off"});
+    for (const char* id : pictures)
+    {
+        const auto image = cached (id);
+        ASSERT_TRUE (image.isValid()) << id;
+        EXPECT_EQ (Artwork::get (id).getPixelData(), image.getPixelData()) << id;
+        EXPECT_EQ (image.getBounds(), Artwork::bounds (id)) << id;
+    }
+    EXPECT_EQ (cached ("indicator.off").getPixelData(), heldBefore.getPixelData());
+}
+
 TEST (Artwork, UnknownIdsGiveANullImage)
 {
     for (const char* id :
