@@ -50,12 +50,12 @@ void fillRow (const juce::Image::BitmapData& pixels, int y, bool withAlpha, std:
 
 juce::MemoryBlock PngWriter::encode (const juce::Image& image)
 {
-    if (! image.isValid())
+    if (!image.isValid())
         return {};
 
     const bool withAlpha = image.hasAlphaChannel();
     const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
-    std::vector<png_byte> row ((size_t) pixels.width * (withAlpha ? 4 : 3));
+    std::vector<png_byte> row ((size_t)pixels.width * (withAlpha ? 4 : 3));
     juce::MemoryBlock data;
     std::jmp_buf onError;
 
@@ -77,7 +77,7 @@ juce::MemoryBlock PngWriter::encode (const juce::Image& image)
     png_set_write_fn (png, &data, appendData, flushNothing);
     png_set_filter (png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level (png, 1);
-    png_set_IHDR (png, info, (png_uint_32) pixels.width, (png_uint_32) pixels.height, 8,
+    png_set_IHDR (png, info, (png_uint_32)pixels.width, (png_uint_32)pixels.height, 8,
                   withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                   PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_write_info (png, info);

@@ -46,10 +46,12 @@ void premultiplyRow (juce::uint8* line, int width, int pixelStride)
             pixel.premultiply();
     }
 }
+
 struct Header
 {
     png_uint_32 width = 0, height = 0;
     int bitDepth = 0, colourType = 0, interlace = 0;
+    bool colourKey = false; // a tRNS chunk: JUCE's reader turns it into alpha
 };
 
 // libpng leaves on an error by longjmp to the buffer it was created with. Each step below sets that
@@ -63,6 +65,7 @@ bool readHeader (png_structp png, png_infop info, std::jmp_buf& onError, Header&
     png_read_info (png, info);
     png_get_IHDR (png, info, &header.width, &header.height, &header.bitDepth, &header.colourType, &header.interlace,
                   nullptr, nullptr);
+    header.colourKey = png_get_valid (png, info, PNG_INFO_tRNS) != 0;
     png_set_bgr (png);
     png_read_update_info (png, info);
     return true;
@@ -76,7 +79,7 @@ bool readRows (png_structp png, std::jmp_buf& onError, juce::uint8* firstLine, i
 
     for (int y = 0; y < height; ++y)
     {
-        auto* line = firstLine + (ptrdiff_t) y * lineStride;
+        auto* line = firstLine + (ptrdiff_t)y * lineStride;
         png_read_row (png, line, nullptr);
         if (withAlpha)
             premultiplyRow (line, width, 4);
@@ -96,13 +99,13 @@ struct ReadStruct
 
 juce::Image PictureDecoder::decodeEmbedded (const void* data, size_t size)
 {
-    if constexpr (! pixelsAreBgr)
+    if constexpr (!pixelsAreBgr)
         return {};
 
     if (data == nullptr || size < 8 || png_sig_cmp (static_cast<png_const_bytep> (data), 0, 8) != 0)
         return {};
 
-    Source source {static_cast<const png_byte*> (data), size, 0};
+    Source source{static_cast<const png_byte*> (data), size, 0};
     std::jmp_buf onError;
     ReadStruct read;
     read.png = png_create_read_struct (PNG_LIBPNG_VER_STRING, &onError, jumpOnError, ignoreWarning);
@@ -117,22 +120,21 @@ juce::Image PictureDecoder::decodeEmbedded (const void* data, size_t size)
 
     Header header;
     constexpr png_uint_32 largest = 8192;
-    if (! readHeader (read.png, read.info, onError, header) || header.bitDepth != 8
+    if (!readHeader (read.png, read.info, onError, header) || header.bitDepth != 8
         || (header.colourType != PNG_COLOR_TYPE_RGB_ALPHA && header.colourType != PNG_COLOR_TYPE_RGB)
-        || header.interlace != PNG_INTERLACE_NONE || header.width == 0 || header.height == 0
+        || header.interlace != PNG_INTERLACE_NONE || header.colourKey || header.width == 0 || header.height == 0
         || header.width > largest || header.height > largest)
         return {};
 
     // As JUCE's reader: RGB data makes an RGB image, RGBA data a premultiplied ARGB one.
     const bool withAlpha = header.colourType == PNG_COLOR_TYPE_RGB_ALPHA;
     const int bytesPerPixel = withAlpha ? 4 : 3;
-    juce::Image image (withAlpha ? juce::Image::ARGB : juce::Image::RGB, (int) header.width, (int) header.height,
-                       false);
+    juce::Image image (withAlpha ? juce::Image::ARGB : juce::Image::RGB, (int)header.width, (int)header.height, false);
     {
         const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::writeOnly);
         if (pixels.pixelStride != bytesPerPixel
-            || ! readRows (read.png, onError, pixels.getLinePointer (0), pixels.lineStride, pixels.width,
-                           pixels.height, withAlpha))
+            || !readRows (read.png, onError, pixels.getLinePointer (0), pixels.lineStride, pixels.width, pixels.height,
+                          withAlpha))
             return {};
     }
     return image;

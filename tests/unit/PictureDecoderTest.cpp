@@ -4,13 +4,9 @@
 
 #include <gtest/gtest.h>
 
-
 namespace
 {
-juce::Image decodeWithJuce (const void* data, size_t size)
-{
-    return juce::ImageFileFormat::loadFrom (data, size);
-}
+juce::Image decodeWithJuce (const void* data, size_t size) { return juce::ImageFileFormat::loadFrom (data, size); }
 
 /** Pixel-for-pixel equality, format included. */
 ::testing::AssertionResult samePixels (const juce::Image& actual, const juce::Image& expected)
@@ -37,8 +33,9 @@ juce::Image translucentPicture()
     juce::Image image (juce::Image::ARGB, 256, 3, true);
     for (int x = 0; x < 256; ++x)
         for (int y = 0; y < 3; ++y)
-            image.setPixelAt (x, y, juce::Colour ((juce::uint8) (x * 7), (juce::uint8) (255 - x), (juce::uint8) (y * 90),
-                                                  (juce::uint8) x));
+            image.setPixelAt (
+                x, y,
+                juce::Colour ((juce::uint8) (x * 7), (juce::uint8) (255 - x), (juce::uint8) (y * 90), (juce::uint8)x));
     return image;
 }
 } // namespace
@@ -48,9 +45,9 @@ TEST (PictureDecoder, GivesTheSameImageAsJucesReaderForEveryEmbeddedPicture)
     for (int i = 0; i < ArtworkData::numEntries; ++i)
     {
         const auto& entry = ArtworkData::entries[i];
-        const auto decoded = PictureDecoder::decodeEmbedded (entry.data, (size_t) entry.size);
+        const auto decoded = PictureDecoder::decodeEmbedded (entry.data, (size_t)entry.size);
         ASSERT_TRUE (decoded.isValid()) << entry.id;
-        EXPECT_TRUE (samePixels (decoded, decodeWithJuce (entry.data, (size_t) entry.size))) << entry.id;
+        EXPECT_TRUE (samePixels (decoded, decodeWithJuce (entry.data, (size_t)entry.size))) << entry.id;
     }
 }
 
