@@ -1,6 +1,9 @@
 #include "CustomComboBox.h"
 
+#include "SharedWhileHeld.h"
+
 #include <cmath>
+#include <utility>
 
 juce::Font CBLookAndFeel::getPopupMenuFont() { return popupMenuFont; }
 
@@ -55,11 +58,38 @@ void CBLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& labe
     label.setFont (getComboBoxFont (box));
 }
 
-CustomComboBox::CustomComboBox() : juce::ComboBox (juce::String()) { setLookAndFeel (ownLookAndFeel.get()); }
+CBLookAndFeelOwner::CBLookAndFeelOwner() : boxLookAndFeel (sharedWhileHeld<CBLookAndFeel>()) {}
+
+CustomComboBox::CustomComboBox() : juce::ComboBox (juce::String()) { setLookAndFeel (boxLookAndFeel.get()); }
+
+void CustomComboBox::useLookAndFeel (std::shared_ptr<CBLookAndFeel> shared)
+{
+    if (shared == nullptr || shared == boxLookAndFeel)
+        return;
+
+    // Switched before the old one is let go: the box never holds a look-and-feel that has gone.
+    auto previous = std::exchange (boxLookAndFeel, std::move (shared));
+    ownsLookAndFeel = false;
+    setLookAndFeel (boxLookAndFeel.get());
+}
+
+CBLookAndFeel& CustomComboBox::getOwnLookAndFeel()
+{
+    if (! ownsLookAndFeel)
+    {
+        auto own = std::make_shared<CBLookAndFeel>();
+        own->comboBoxFont = boxLookAndFeel->comboBoxFont;
+        own->popupMenuFont = boxLookAndFeel->popupMenuFont;
+        own->showArrow = boxLookAndFeel->showArrow;
+        useLookAndFeel (std::move (own));
+        ownsLookAndFeel = true;
+    }
+    return *boxLookAndFeel;
+}
 
 void CustomComboBox::hideArrow()
 {
-    ownLookAndFeel->hideArrow();
+    getOwnLookAndFeel().hideArrow();
     resized(); // the text takes the arrow's place at once, not at the next resize
     repaint();
 }

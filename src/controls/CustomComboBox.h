@@ -31,23 +31,38 @@ public:
 };
 
 /** Holds a combo box's look-and-feel. As a base placed before juce::ComboBox it is made before the box
-    and destroyed after it, so the box never draws with a deleted look-and-feel and need not be switched
+    and released after it, so the box never draws with a deleted look-and-feel and need not be switched
     back to the default one (which would rebuild its text label) while it is being destroyed. */
 struct CBLookAndFeelOwner
 {
-    std::unique_ptr<CBLookAndFeel> ownLookAndFeel = std::make_unique<CBLookAndFeel>();
+    CBLookAndFeelOwner();
+
+    std::shared_ptr<CBLookAndFeel> boxLookAndFeel;
+    bool ownsLookAndFeel = false; // made for this box alone, not shared
 };
 
-/** The editor's drop-down list, drawn by its own CBLookAndFeel. */
+/** The editor's drop-down list, drawn by a CBLookAndFeel.
+
+    Boxes drawn alike share one look-and-feel (a LookAndFeel is costly to make, and the editor has a
+    hundred boxes): a new box starts on a shared one with the default fonts and the arrow, the editor
+    gives each box the shared one of its kind, and a box changed on its own gets its own. */
 class CustomComboBox : private CBLookAndFeelOwner, public juce::ComboBox
 {
 public:
     CustomComboBox();
 
-    /** No arrow: the text takes nearly the whole width. */
+    /** Draws with the given look-and-feel, shared with other boxes; it lives as long as a box uses it. */
+    void useLookAndFeel (std::shared_ptr<CBLookAndFeel> shared);
+
+    /** No arrow: the text takes nearly the whole width (this box alone). */
     void hideArrow();
 
-    CBLookAndFeel& getComboLookAndFeel() noexcept { return *ownLookAndFeel; }
+    /** The look-and-feel the box draws with, shared or not. */
+    const CBLookAndFeel& getComboLookAndFeel() const noexcept { return *boxLookAndFeel; }
+
+    /** The box's own look-and-feel, to change for this box alone: made on first use with the fonts and
+        arrow of the one it replaces, its colours JUCE's defaults. */
+    CBLookAndFeel& getOwnLookAndFeel();
 
     /** The drawing shows no focus, so taking it repaints nothing. */
     void focusGained (juce::Component::FocusChangeType) override {}

@@ -1,5 +1,7 @@
 #include "NumKnob.h"
 
+#include "SharedWhileHeld.h"
+
 #include "Artwork.h"
 
 namespace
@@ -23,9 +25,10 @@ int NumKnobLookAndFeel::frameOf (float sliderPos) noexcept
 }
 
 void NumKnobLookAndFeel::drawRotarySlider (juce::Graphics& g, int, int, int, int, float sliderPos, float, float,
-                                           juce::Slider&)
+                                           juce::Slider& slider)
 {
-    const auto strip = Artwork::get (knobStrip);
+    const auto* knob = dynamic_cast<const NumKnob*> (&slider);
+    const auto strip = Artwork::get (knob != nullptr ? knob->getKnobStrip() : juce::String ("knob.unipolar"));
     if (strip.isNull())
         return;
     const int frame = frameOf (sliderPos);
@@ -68,21 +71,23 @@ juce::Slider::SliderLayout NumKnobLookAndFeel::getSliderLayout (juce::Slider& sl
 }
 
 //==============================================================================
+NumKnobLookAndFeelOwner::NumKnobLookAndFeelOwner() : sharedLookAndFeel (sharedWhileHeld<NumKnobLookAndFeel>()) {}
+
 NumKnob::NumKnob()
 {
     setSize (width, height);
     setScrollWheelEnabled (false);
     setSliderStyle (juce::Slider::RotaryVerticalDrag);
-    setLookAndFeel (ownLookAndFeel.get());
+    setLookAndFeel (sharedLookAndFeel.get());
     juce::Slider::setRange (0.0, 127.0, 1.0);
 }
 
 void NumKnob::setRange (double newMinimum, double newMaximum, double newInterval)
 {
     const juce::String strip = newMinimum < 0.0 ? "knob.bipolar" : "knob.unipolar";
-    if (strip != ownLookAndFeel->knobStrip)
+    if (strip != knobStrip)
     {
-        ownLookAndFeel->knobStrip = strip;
+        knobStrip = strip;
         repaint();
     }
     juce::Slider::setRange (newMinimum, newMaximum, newInterval);

@@ -16,16 +16,15 @@ public:
 
     /** The frame a slider position (0..1) shows: rounded, always within the strip. */
     static int frameOf (float sliderPos) noexcept;
-
-    /** The strip drawn: its artwork id (decoded the first time a knob is drawn). */
-    juce::String knobStrip = "knob.unipolar";
 };
 
-/** Holds a knob's look-and-feel: as a base placed before juce::Slider it outlives the slider, which so
-    need not be switched back to the default look-and-feel (rebuilding its text box) while destroyed. */
+/** Holds the knobs' look-and-feel, one shared by all knobs (a LookAndFeel is costly to make): as a base
+    placed before juce::Slider it is let go after the slider, which so need not be switched back to the
+    default look-and-feel (rebuilding its text box) while destroyed. */
 struct NumKnobLookAndFeelOwner
 {
-    std::unique_ptr<NumKnobLookAndFeel> ownLookAndFeel = std::make_unique<NumKnobLookAndFeel>();
+    NumKnobLookAndFeelOwner();
+    std::shared_ptr<NumKnobLookAndFeel> sharedLookAndFeel;
 };
 
 /** The SYNTH-8 knob: a rotary slider drawn from a 128-frame filmstrip (unipolar, or bipolar for a range
@@ -45,13 +44,15 @@ public:
     void setRange (double newMinimum, double newMaximum, double newInterval);
     void setValueNames (juce::StringArray names);
     const juce::StringArray& getValueNames() const noexcept { return valueNames; }
-    const juce::String& getKnobStrip() const noexcept { return ownLookAndFeel->knobStrip; }
+    /** The strip drawn: its artwork id (decoded the first time a knob is drawn). */
+    const juce::String& getKnobStrip() const noexcept { return knobStrip; }
 
     void mouseDoubleClick (const juce::MouseEvent&) override;
     juce::String getTextFromValue (double value) override;
 
 private:
     juce::StringArray valueNames;
+    juce::String knobStrip = "knob.unipolar";
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NumKnob)
 };

@@ -272,23 +272,33 @@ void MainComponent::setUpSteppedEntry (FrameLayout::EntryKind kind, CustomLabel&
 //==============================================================================
 // Combo boxes
 
-void MainComponent::beginComboBoxSetUp (CustomComboBox& comboBox, juce::Rectangle<int> bounds, float fontHeight,
-                                        juce::Colour textColour)
+std::shared_ptr<CBLookAndFeel> MainComponent::comboLookAndFeel (float fontHeight, bool showArrow,
+                                                                juce::Colour textColour)
 {
-    const auto font = arialFont (fontHeight);
+    auto& shared = comboLookAndFeels[{fontHeight, showArrow, textColour.getARGB()}];
+    if (shared == nullptr)
+    {
+        shared = std::make_shared<CBLookAndFeel>();
+        const auto font = arialFont (fontHeight);
+        shared->comboBoxFont = font;
+        shared->popupMenuFont = font;
+        shared->showArrow = showArrow;
+        shared->setColour (juce::ComboBox::textColourId, textColour);
+        // Box, outline, button and arrow are fully transparent: the picture behind carries the visible frame.
+        shared->setColour (juce::ComboBox::backgroundColourId, juce::Colour (0x00000000));
+        shared->setColour (juce::ComboBox::outlineColourId, juce::Colour (0x00CCCCCC));
+        shared->setColour (juce::ComboBox::buttonColourId, juce::Colour (0x00CCCCCC));
+        shared->setColour (juce::ComboBox::arrowColourId, juce::Colour (0x00000000));
+        shared->setColour (juce::PopupMenu::highlightedBackgroundColourId, juce::Colour (selectionBlue));
+    }
+    return shared;
+}
+
+void MainComponent::beginComboBoxSetUp (CustomComboBox& comboBox, juce::Rectangle<int> bounds, float fontHeight,
+                                        juce::Colour textColour, bool showArrow)
+{
     comboBox.setBounds (bounds);
-
-    auto& comboLookAndFeel = comboBox.getComboLookAndFeel();
-    comboLookAndFeel.comboBoxFont = font;
-    comboLookAndFeel.popupMenuFont = font;
-    // Box, outline, button and arrow are fully transparent: the picture behind carries the visible frame.
-    comboLookAndFeel.setColour (juce::ComboBox::backgroundColourId, juce::Colour (0x00000000));
-    comboLookAndFeel.setColour (juce::ComboBox::outlineColourId, juce::Colour (0x00CCCCCC));
-    comboLookAndFeel.setColour (juce::ComboBox::buttonColourId, juce::Colour (0x00CCCCCC));
-    comboLookAndFeel.setColour (juce::ComboBox::arrowColourId, juce::Colour (0x00000000));
-    comboLookAndFeel.setColour (juce::PopupMenu::highlightedBackgroundColourId, juce::Colour (selectionBlue));
-
-    comboBox.setColour (juce::ComboBox::textColourId, textColour);
+    comboBox.useLookAndFeel (comboLookAndFeel (fontHeight, showArrow, textColour));
     comboBox.setEditableText (false);
 }
 
@@ -318,8 +328,7 @@ void MainComponent::setUpParameterComboBox (CustomComboBox& comboBox, int x, int
 void MainComponent::setUpSynthComboBox (CustomComboBox& comboBox, int x, int y, int width,
                                         const juce::StringArray& names, juce::Component& parent)
 {
-    beginComboBoxSetUp (comboBox, {x, y, width, 35}, 21.0f, juce::Colour (synthOrange));
-    comboBox.hideArrow();
+    beginComboBoxSetUp (comboBox, {x, y, width, 35}, 21.0f, juce::Colour (synthOrange), false);
     comboBox.setJustificationType (juce::Justification::centred);
     comboBox.clear (juce::dontSendNotification);
     comboBox.addItemList (names, 1);

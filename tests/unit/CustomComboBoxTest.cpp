@@ -31,8 +31,8 @@ struct NameListBox : ::testing::Test
     NameListBox()
     {
         box.setBounds (0, 0, 290, 44);
-        box.getComboLookAndFeel().comboBoxFont = arialOfHeight (25.0f);
-        box.getComboLookAndFeel().popupMenuFont = arialOfHeight (25.0f);
+        box.getOwnLookAndFeel().comboBoxFont = arialOfHeight (25.0f);
+        box.getOwnLookAndFeel().popupMenuFont = arialOfHeight (25.0f);
         box.setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
         box.setColour (juce::ComboBox::outlineColourId, juce::Colours::transparentBlack);
         box.setColour (juce::ComboBox::arrowColourId, arrowColour);
@@ -149,4 +149,31 @@ TEST (CustomComboBoxPopup, SeparatorsAreFiftyWideAndHalfTheStandardHeight)
 
     lookAndFeel.getIdealPopupMenuItemSizeWithOptions ({}, true, 0, width, height, {});
     EXPECT_EQ (height, 10);
+}
+
+TEST (CustomComboBox, BoxesShareALookAndFeelUntilOneIsChangedAlone)
+{
+    std::weak_ptr<CBLookAndFeel> watched;
+    {
+        CustomComboBox a, b;
+        a.setBounds (0, 0, 290, 44);
+        EXPECT_EQ (&a.getComboLookAndFeel(), &b.getComboLookAndFeel()); // the default one
+
+        auto shared = std::make_shared<CBLookAndFeel>();
+        shared->comboBoxFont = arialOfHeight (23.0f);
+        watched = shared;
+        a.useLookAndFeel (shared);
+        b.useLookAndFeel (std::move (shared));
+        EXPECT_EQ (&a.getLookAndFeel(), &b.getLookAndFeel());
+        EXPECT_EQ (textLabelOf (a).getFont().getHeight(), 23.0f);
+
+        // Changed alone, a box gets its own copy of the fonts and arrow; the other keeps the shared one.
+        b.hideArrow();
+        EXPECT_TRUE (a.getComboLookAndFeel().showArrow);
+        EXPECT_FALSE (b.getComboLookAndFeel().showArrow);
+        EXPECT_EQ (b.getComboLookAndFeel().comboBoxFont.getHeight(), 23.0f);
+        EXPECT_EQ (&a.getLookAndFeel(), watched.lock().get());
+        EXPECT_NE (&b.getLookAndFeel(), watched.lock().get());
+    }
+    EXPECT_TRUE (watched.expired()); // let go with the last box that used it
 }

@@ -59,7 +59,9 @@ void setUpSteppedEntry (FrameLayout::EntryKind kind, CustomLabel& label, juce::I
 
 // Combo boxes: the shared recipe in two halves around each routine's own steps.
 void beginComboBoxSetUp (CustomComboBox& comboBox, juce::Rectangle<int> bounds, float fontHeight,
-                         juce::Colour textColour);
+                         juce::Colour textColour, bool showArrow = true);
+/** The shared look-and-feel of the boxes with this font height, arrow and text colour, made on first use. */
+std::shared_ptr<CBLookAndFeel> comboLookAndFeel (float fontHeight, bool showArrow, juce::Colour textColour);
 void finishComboBoxSetUp (CustomComboBox& comboBox, juce::Component& parent);
 void setUpNameListComboBox (CustomComboBox& comboBox, int x, int y, int widthUnused, juce::Component& parent);
 void setUpParameterComboBox (CustomComboBox& comboBox, int x, int y, int widthUnused, const juce::StringArray& names,
