@@ -286,6 +286,16 @@ TEST_F (LivePage, EveryMixerStripCanBeReachedOnThePageInEveryMode)
             editor.mixerView.setViewPosition (0, 0);
         }
     }
+
+    // Scrolled in SONG MODE, the mixer still shows from its first strip in the other modes.
+    std::array<uint8_t, 6> allSections{0, 1, 2, 3, 4, 5};
+    std::copy (allSections.begin(), allSections.end(), editor.data.sectionOrder);
+    editor.layoutSectionControls();
+    showMode (0);
+    editor.mixerView.setViewPosition (editor.mixerContainer.getWidth(), 0);
+    ASSERT_GT (editor.mixerView.getViewPositionX(), 0);
+    showMode (1);
+    EXPECT_EQ (editor.mixerView.getViewPositionX(), 0);
 }
 
 //==============================================================================
