@@ -2,7 +2,7 @@
 
 // An editor with its EFFECTS section at hand: a unit of chosen bytes shown, the rows found by panel and
 // caption, the user's actions through the listener overrides and the messages they send.
-#include "LinkTestSupport.h"
+#include "RecordedEditor.h"
 #include "editor/MainComponent.h"
 #include "link/MessageBuilders.h"
 
@@ -13,12 +13,9 @@
 #include <utility>
 #include <vector>
 
-struct EffectsFixture : ::testing::Test
+struct EffectsFixture : ::testing::Test, RecordedEditor
 {
-    using Messages = std::vector<kestova::SysExMessage>;
     using Bytes = std::vector<std::pair<int, int>>; // FxData byte, value
-
-    EffectsFixture() { editor.setMidiOutput (std::make_unique<RecordingPort> (sent)); }
 
     /** Unit `unit` shown with the effect of a panel, preset Custom unless given, and the given bytes. */
     void show (int unit, int panel, const Bytes& bytes = {}, int preset = 0)
@@ -67,35 +64,8 @@ struct EffectsFixture : ::testing::Test
 
     uint8_t& fxByte (int unit, int byte) { return editor.data.editProgram.fx[unit].bytes[byte]; }
 
-    void click (juce::Button& button) { editor.buttonClicked (&button); }
-    void toggle (juce::Button& button, bool on)
-    {
-        button.setToggleState (on, juce::dontSendNotification);
-        editor.buttonClicked (&button);
-    }
-    void type (juce::Label& label, const juce::String& text)
-    {
-        label.setText (text, juce::dontSendNotification);
-        editor.labelTextChanged (&label);
-    }
-    void choose (juce::ComboBox& comboBox, int itemId)
-    {
-        comboBox.setSelectedId (itemId, juce::dontSendNotification);
-        editor.comboBoxChanged (&comboBox);
-    }
-
-    Messages sentBy (const std::function<void()>& action)
-    {
-        sent->clear();
-        action();
-        return *sent;
-    }
-
     static kestova::SysExMessage fxMessage (int unit, int byte, int value)
     {
         return kestova::sysex::indexedValue ((unit == 1 ? 0x0C00 : 0x0B00) | byte, value);
     }
-
-    std::shared_ptr<Messages> sent = std::make_shared<Messages>();
-    MainComponent editor;
 };

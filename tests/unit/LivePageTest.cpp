@@ -1,7 +1,7 @@
 // The LIVE page: its controls' places, what each mode shows, the pads' texts and highlights, the mixer
 // written by the section refreshers and editing the section bytes, the live-set pad menu, the page tab
 // the instrument reports and the start in the saved mode.
-#include "LinkTestSupport.h"
+#include "RecordedEditor.h"
 #include "data/NameTables.h"
 #include "editor/MainComponent.h"
 #include "link/InternalMessage.h"
@@ -15,20 +15,10 @@ namespace
 {
 using Messages = std::vector<SysExMessage>;
 
-struct LivePage : ::testing::Test
+struct LivePage : ::testing::Test, RecordedEditor
 {
-    LivePage() { editor.setMidiOutput (std::make_unique<RecordingPort> (sent)); }
-
     void press (juce::Button& button) { button.setToggleState (true, juce::sendNotificationSync); }
-    void click (juce::Button& button) { editor.buttonClicked (&button); }
     void showMode (int mode) { press (editor.liveModeButtons[mode]); }
-
-    Messages sentBy (const std::function<void()>& action)
-    {
-        sent->clear();
-        action();
-        return *sent;
-    }
 
     void doubleClick (ButtonLabel& label)
     {
@@ -53,9 +43,6 @@ struct LivePage : ::testing::Test
     }
 
     uint8_t& byte (int programByte) { return *editor.data.editProgram.view().at (programByte); }
-
-    std::shared_ptr<Messages> sent = std::make_shared<Messages>();
-    MainComponent editor;
 };
 } // namespace
 

@@ -1,12 +1,12 @@
 // Editing the PROGRAM page through its listeners: each control and action gives the stored bytes, the text
 // shown and exactly the messages listed; without an instrument the store and the redraw happen alone.
-#include "LinkTestSupport.h"
+#include "LayoutRows.h"
+#include "RecordedEditor.h"
 #include "editor/MainComponent.h"
 #include "link/MessageBuilders.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 
 using namespace kestova;
@@ -16,53 +16,15 @@ namespace
 {
 using Messages = std::vector<SysExMessage>;
 
-struct ProgramEditing : ::testing::Test
+struct ProgramEditing : ::testing::Test, RecordedEditor
 {
-    ProgramEditing() { editor.setMidiOutput (std::make_unique<RecordingPort> (sent)); }
-
-    std::size_t rowIndex (Parent parent, const char* caption)
-    {
-        for (std::size_t i = 0; i < ProgramLayout::rows.size; ++i)
-            if (ProgramLayout::rows[i].parent == parent && std::strcmp (ProgramLayout::rows[i].caption, caption) == 0)
-                return i;
-        ADD_FAILURE() << "no row " << caption;
-        return 0;
-    }
-
     MainComponent::ProgramRowControls row (Parent parent, const char* caption)
     {
-        return editor.programRowControlsOf (rowIndex (parent, caption));
-    }
-
-    // The user's actions, through the listener overrides.
-    void click (juce::Button& button) { editor.buttonClicked (&button); }
-    void toggle (juce::Button& button, bool on)
-    {
-        button.setToggleState (on, juce::dontSendNotification);
-        editor.buttonClicked (&button);
-    }
-    void type (juce::Label& label, const juce::String& text)
-    {
-        label.setText (text, juce::dontSendNotification);
-        editor.labelTextChanged (&label);
-    }
-    void choose (juce::ComboBox& comboBox, int itemId)
-    {
-        comboBox.setSelectedId (itemId, juce::dontSendNotification);
-        editor.comboBoxChanged (&comboBox);
-    }
-
-    Messages sentBy (const std::function<void()>& action)
-    {
-        sent->clear();
-        action();
-        return *sent;
+        return editor.programRowControlsOf (programRow (parent, caption));
     }
 
     uint8_t& byte (int programByte) { return *editor.data.editProgram.view().at (programByte); }
 
-    std::shared_ptr<Messages> sent = std::make_shared<Messages>();
-    MainComponent editor;
 };
 } // namespace
 
@@ -110,7 +72,8 @@ TEST_F (ProgramEditing, StepAndSwitchButtons)
          {sysex::parameter (0x0703, 4)}},
         {"SOUND COLLECTION unit 2 parameter row",
          [] (auto& t) { t.editor.currentSoundCollectionUnit = 1; t.byte (184) = 10; },
-         [] (auto& t) { t.click (*t.editor.programRowControlsOf (t.rowIndex (Parent::soundCollectionContent, "") ).decrement); },
+         [] (auto& t)
+         { t.click (*t.editor.programRowControlsOf (programRow (Parent::soundCollectionContent, "")).decrement); },
          184, 9, {sysex::parameter (0x0611, 9)}},
         {"reverb EQ low - at 4", [] (auto& t) { t.byte (349) = 4; },
          [] (auto& t) { t.click (*t.row (Parent::reverbPanel, "EQ Low Gain").decrement); }, 349, 4,

@@ -5,6 +5,8 @@
 #include "link/InternalMessage.h"
 #include "link/MessageBuilders.h"
 
+#include "LayoutRows.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -29,11 +31,7 @@ struct ReceivedChanges : ::testing::Test
     /** The controls of the row with this caption in this parent. */
     MainComponent::ProgramRowControls row (Parent parent, const char* caption)
     {
-        for (std::size_t i = 0; i < ProgramLayout::rows.size; ++i)
-            if (ProgramLayout::rows[i].parent == parent && std::strcmp (ProgramLayout::rows[i].caption, caption) == 0)
-                return editor.programRowControlsOf (i);
-        ADD_FAILURE() << "no row " << caption;
-        return {};
+        return editor.programRowControlsOf (programRow (parent, caption));
     }
 
     juce::String textOf (Parent parent, const char* caption) { return row (parent, caption).label->getText(); }

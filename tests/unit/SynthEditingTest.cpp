@@ -1,14 +1,15 @@
 // Editing the SYNTH-8 section through its listeners: every knob rule, switch, choice, radio pair, the pitch
 // destination, the step cells and the step-row destinations give the stored byte and exactly the messages
 // listed; the view selectors send nothing; a choice without a selection does nothing.
-#include "LinkTestSupport.h"
+#include "RecordedEditor.h"
 #include "ScriptedAlerts.h"
 #include "editor/MainComponent.h"
 #include "link/MessageBuilders.h"
 
+#include "LayoutRows.h"
+
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 
 using namespace kestova;
@@ -17,32 +18,16 @@ namespace
 {
 using Messages = std::vector<SysExMessage>;
 
-template <typename Rows> std::size_t indexOf (const Rows& rows, int byte)
+struct SynthEditor : RecordedEditor
 {
-    for (std::size_t i = 0; i < std::size (rows); ++i)
-        if (rows[i].byte == byte)
-            return i;
-    ADD_FAILURE() << "no row for byte " << byte;
-    return 0;
-}
-
-struct SynthEditor
-{
-    SynthEditor() { editor.setMidiOutput (std::make_unique<RecordingPort> (sent)); }
-
-    NumKnob& knob (int byte) { return editor.synthKnobs[indexOf (SynthLayout::knobRows, byte)]; }
-    juce::ImageButton& lamp (int byte) { return editor.synthSwitches[indexOf (SynthLayout::switchRows, byte)]; }
-    CustomComboBox& combo (int byte) { return editor.synthComboBoxes[indexOf (SynthLayout::comboRows, byte)]; }
+    NumKnob& knob (int byte) { return editor.synthKnobs[rowWithByte (SynthLayout::knobRows, byte)]; }
+    juce::ImageButton& lamp (int byte) { return editor.synthSwitches[rowWithByte (SynthLayout::switchRows, byte)]; }
+    CustomComboBox& combo (int byte) { return editor.synthComboBoxes[rowWithByte (SynthLayout::comboRows, byte)]; }
     ScrollableLabel& cell (int row, int column) { return editor.stepSequenceLabels[16 * row + column]; }
 
     MainComponent::ProgramRowControls row (const char* caption)
     {
-        for (std::size_t i = 0; i < ProgramLayout::rows.size; ++i)
-            if (ProgramLayout::rows[i].parent == ProgramLayout::Parent::synthContent
-                && std::strcmp (ProgramLayout::rows[i].caption, caption) == 0)
-                return editor.programRowControlsOf (i);
-        ADD_FAILURE() << "no row " << caption;
-        return {};
+        return editor.programRowControlsOf (programRow (ProgramLayout::Parent::synthContent, caption));
     }
 
     // The user's actions, through the listener overrides.
@@ -50,17 +35,6 @@ struct SynthEditor
     {
         k.setValue (value, juce::dontSendNotification);
         editor.sliderValueChanged (&k);
-    }
-    void toggle (juce::Button& button, bool on)
-    {
-        button.setToggleState (on, juce::dontSendNotification);
-        editor.buttonClicked (&button);
-    }
-    void click (juce::Button& button) { editor.buttonClicked (&button); }
-    void choose (juce::ComboBox& comboBox, int itemId)
-    {
-        comboBox.setSelectedId (itemId, juce::dontSendNotification);
-        editor.comboBoxChanged (&comboBox);
     }
     void drag (ScrollableLabel& label, double value)
     {
@@ -71,9 +45,6 @@ struct SynthEditor
     uint8_t& preset (int byte) { return editor.data.editProgram.synthPreset.bytes[byte]; }
     uint8_t& program (int byte) { return *editor.data.editProgram.view().at (byte); }
     uint8_t& sequence (int byte) { return editor.data.editSequence.bytes[byte]; }
-
-    std::shared_ptr<Messages> sent = std::make_shared<Messages>();
-    MainComponent editor;
 };
 
 SysExMessage synthParameter (int parameter, int value) { return sysex::parameter (0x0500 | parameter, value); }

@@ -5,24 +5,17 @@
 #include "data/NameTables.h"
 #include "link/MessageBuilders.h"
 
+#include "LayoutRows.h"
+
 #include <gtest/gtest.h>
 
 using namespace kestova;
 
 namespace
 {
-template <typename Rows> std::size_t indexOf (const Rows& rows, int byte)
-{
-    for (std::size_t i = 0; i < std::size (rows); ++i)
-        if (rows[i].byte == byte)
-            return i;
-    ADD_FAILURE() << "no row for byte " << byte;
-    return 0;
-}
-
 struct SynthLink : ::testing::Test
 {
-    NumKnob& knob (int byte) { return link.editor.synthKnobs[indexOf (SynthLayout::knobRows, byte)]; }
+    NumKnob& knob (int byte) { return link.editor.synthKnobs[rowWithByte (SynthLayout::knobRows, byte)]; }
     juce::String cellText (int row, int column) { return link.editor.stepSequenceLabels[16 * row + column].getText(); }
 
     void showSynthSection()

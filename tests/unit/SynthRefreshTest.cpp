@@ -6,27 +6,20 @@
 #include "data/NameTables.h"
 #include "editor/MainComponent.h"
 
+#include "LayoutRows.h"
+
 #include <gtest/gtest.h>
 
 using namespace kestova;
 
 namespace
 {
-template <typename Rows> std::size_t indexOf (const Rows& rows, int byte)
-{
-    for (std::size_t i = 0; i < std::size (rows); ++i)
-        if (rows[i].byte == byte)
-            return i;
-    ADD_FAILURE() << "no row for byte " << byte;
-    return 0;
-}
-
 struct SynthRefresh : ::testing::Test
 {
     SynthRefresh() { editor.setMidiOutput (std::make_unique<RecordingPort> (sent)); }
 
-    NumKnob& knob (int byte) { return editor.synthKnobs[indexOf (SynthLayout::knobRows, byte)]; }
-    CustomComboBox& combo (int byte) { return editor.synthComboBoxes[indexOf (SynthLayout::comboRows, byte)]; }
+    NumKnob& knob (int byte) { return editor.synthKnobs[rowWithByte (SynthLayout::knobRows, byte)]; }
+    CustomComboBox& combo (int byte) { return editor.synthComboBoxes[rowWithByte (SynthLayout::comboRows, byte)]; }
     uint8_t& preset (int byte) { return editor.data.editProgram.synthPreset.bytes[byte]; }
     juce::String cellText (int row, int column) { return editor.stepSequenceLabels[16 * row + column].getText(); }
     bool marked (int row, int column)

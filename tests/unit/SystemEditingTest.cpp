@@ -1,6 +1,7 @@
 // The SYSTEM page: each setting's -/+ pair and list stores its byte, shows it and sends it with its system
 // parameter; values stop at their bounds; the settings that depend on others follow them.
-#include "LinkTestSupport.h"
+#include "LayoutRows.h"
+#include "RecordedEditor.h"
 #include "data/NameTables.h"
 #include "data/ValueTables.h"
 #include "editor/MainComponent.h"
@@ -8,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <functional>
 
 using namespace kestova;
 
@@ -17,47 +16,16 @@ namespace
 {
 using Messages = std::vector<SysExMessage>;
 
-struct SystemEditing : ::testing::Test
+struct SystemEditing : ::testing::Test, RecordedEditor
 {
-    SystemEditing()
-    {
-        editor.setMidiOutput (std::make_unique<RecordingPort> (sent));
-        sent->clear();
-    }
-
-    /** The row with this caption (the n-th of that caption for the repeated ones). */
-    static std::size_t rowIndex (const char* caption, int n = 0)
-    {
-        for (std::size_t i = 0; i < SystemLayout::numRows; ++i)
-            if (std::strcmp (SystemLayout::rows[i].caption, caption) == 0 && n-- == 0)
-                return i;
-        ADD_FAILURE() << "no row " << caption;
-        return 0;
-    }
+    SystemEditing() { sent->clear(); }
 
     MainComponent::SystemRowControls row (const char* caption, int n = 0)
     {
-        return editor.systemRowControlsOf (rowIndex (caption, n));
-    }
-
-    Messages sentBy (const std::function<void()>& action)
-    {
-        sent->clear();
-        action();
-        return *sent;
-    }
-
-    void click (juce::Button& button) { editor.buttonClicked (&button); }
-    void choose (juce::ComboBox& comboBox, int itemId)
-    {
-        comboBox.setSelectedId (itemId, juce::dontSendNotification);
-        editor.comboBoxChanged (&comboBox);
+        return editor.systemRowControlsOf (systemRow (caption, n));
     }
 
     uint8_t& byte (int index) { return editor.data.systemData.view().data()[index]; }
-
-    std::shared_ptr<Messages> sent = std::make_shared<Messages>();
-    MainComponent editor;
 };
 } // namespace
 
@@ -100,7 +68,7 @@ TEST_F (SystemEditing, StepPairsStopAtTheirBoundsAndSendTheirParameter)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (juce::String (c.caption) + " from " + juce::String (c.start));
-        const auto i = rowIndex (c.caption);
+        const auto i = systemRow (c.caption);
         const auto controls = editor.systemRowControlsOf (i);
         byte (SystemLayout::rows[i].byte) = (uint8_t)c.start;
 

@@ -1,7 +1,8 @@
 // Editing the TIMBRE page: each field's -/+ pair, typed value and model list stores the step code in the
 // timbre the program's section uses and sends exactly what the instrument expects for it, at both bounds,
 // through its code table or as the timbre's curve.
-#include "LinkTestSupport.h"
+#include "LayoutRows.h"
+#include "RecordedEditor.h"
 #include "data/DisplayTexts.h"
 #include "editor/MainComponent.h"
 #include "link/MessageBuilders.h"
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 
 using namespace kestova;
 using TimbreLayout::Panel;
@@ -19,22 +19,9 @@ namespace
 {
 using Messages = std::vector<SysExMessage>;
 
-struct TimbreEditing : ::testing::Test
+struct TimbreEditing : ::testing::Test, RecordedEditor
 {
-    TimbreEditing()
-    {
-        editor.setMidiOutput (std::make_unique<RecordingPort> (sent));
-        sent->clear();
-    }
-
-    static int rowIndex (Panel panel, const char* caption)
-    {
-        for (int i = 0; i < TimbreLayout::numRows; ++i)
-            if (TimbreLayout::rows[i].panel == panel && std::strcmp (TimbreLayout::rows[i].caption, caption) == 0)
-                return i;
-        ADD_FAILURE() << "no row " << caption;
-        return 0;
-    }
+    TimbreEditing() { sent->clear(); }
 
     /** The program's timbre number of a group (0 E.PIANO, 1 A.PIANO, 2 CLAVI). */
     void useTimbre (int group, int timbre)
@@ -42,28 +29,6 @@ struct TimbreEditing : ::testing::Test
         constexpr int sections[] = {ePianoSection, aPianoSection, claviSection};
         editor.data.editProgram.section (sections[group]).set (0, (uint8_t)timbre);
     }
-
-    Messages sentBy (const std::function<void()>& action)
-    {
-        sent->clear();
-        action();
-        return *sent;
-    }
-
-    void click (juce::Button& button) { editor.buttonClicked (&button); }
-    void type (juce::Label& label, const juce::String& text)
-    {
-        label.setText (text, juce::dontSendNotification);
-        editor.labelTextChanged (&label);
-    }
-    void choose (juce::ComboBox& comboBox, int itemId)
-    {
-        comboBox.setSelectedId (itemId, juce::dontSendNotification);
-        editor.comboBoxChanged (&comboBox);
-    }
-
-    std::shared_ptr<Messages> sent = std::make_shared<Messages>();
-    MainComponent editor;
 };
 
 SysExMessage value (int group, int timbre, int index, int v) { return sysex::timbreValue (group, timbre, index, v); }
@@ -137,7 +102,7 @@ TEST_F (TimbreEditing, EachFieldSendsItsCodeAtBothBounds)
     {
         SCOPED_TRACE (juce::String (TimbreLayout::pictureOf (c.panel)) + " " + c.caption + " from "
                       + juce::String (c.start));
-        const int i = rowIndex (c.panel, c.caption);
+        const int i = timbreRow (c.panel, c.caption);
         const auto& row = TimbreLayout::rows[i];
         const int group = TimbreLayout::groupOf (c.panel);
         useTimbre (group, c.timbre);
@@ -173,7 +138,7 @@ TEST_F (TimbreEditing, CurveFieldsSendTheTimbresCurveOnlyForACurveCode)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (juce::String (TimbreLayout::pictureOf (c.panel)) + " " + c.caption);
-        const int i = rowIndex (c.panel, c.caption);
+        const int i = timbreRow (c.panel, c.caption);
         const bool grand = c.panel == Panel::grand;
         const int group = grand ? 0 : 1;
         const int timbre = grand ? 7 : 4;
@@ -216,7 +181,7 @@ TEST_F (TimbreEditing, TypedValuesStoreWithinTheStepsAndSendAsTheirPair)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (juce::String (c.caption) + " typed " + c.text);
-        const int i = rowIndex (c.panel, c.caption);
+        const int i = timbreRow (c.panel, c.caption);
         const int group = TimbreLayout::groupOf (c.panel);
         const int timbre = group == 2 ? 1 : 2;
         useTimbre (group, timbre);
@@ -313,7 +278,7 @@ TEST_F (TimbreEditing, TheSelectListChoosesTheSectionsTimbreAndTheNextEditFollow
                    Messages{sysex::parameter (c.section << 8, timbre)});
         EXPECT_EQ (editor.data.editProgram.section (c.section).get (0), timbre);
 
-        const int i = rowIndex (c.panel, c.caption);
+        const int i = timbreRow (c.panel, c.caption);
         editor.data.timbre (TimbreLayout::groupOf (c.panel), timbre)->bytes[TimbreLayout::rows[i].byte] = 64;
         EXPECT_EQ (sentBy ([&] { click (editor.timbreStepButtons[2 * i + 1]); }), c.next);
     }

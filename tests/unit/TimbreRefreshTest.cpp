@@ -4,9 +4,10 @@
 #include "LinkTestSupport.h"
 #include "editor/MainComponent.h"
 
+#include "LayoutRows.h"
+
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 using namespace kestova;
 using TimbreLayout::Panel;
@@ -21,14 +22,7 @@ struct TimbreRefresh : ::testing::Test
         sent->clear();
     }
 
-    static int row (Panel panel, const char* caption)
-    {
-        for (int i = 0; i < TimbreLayout::numRows; ++i)
-            if (TimbreLayout::rows[i].panel == panel && std::strcmp (TimbreLayout::rows[i].caption, caption) == 0)
-                return i;
-        ADD_FAILURE() << "no row " << caption;
-        return 0;
-    }
+    static int row (Panel panel, const char* caption) { return timbreRow (panel, caption); }
 
     /** Shows the TIMBRE page with E.PIANO, the program using E.PIANO timbre t with model code m. */
     void showEPiano (int timbre, int model)

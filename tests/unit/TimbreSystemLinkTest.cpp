@@ -6,9 +6,10 @@
 #include "data/SystemTexts.h"
 #include "link/MessageBuilders.h"
 
+#include "LayoutRows.h"
+
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 
 using namespace kestova;
@@ -19,24 +20,6 @@ namespace
 struct TimbreSystemLink : ::testing::Test
 {
     void SetUp() override { ASSERT_TRUE (link.connect()); }
-
-    static int timbreRow (Panel panel, const char* caption)
-    {
-        for (int i = 0; i < TimbreLayout::numRows; ++i)
-            if (TimbreLayout::rows[i].panel == panel && std::strcmp (TimbreLayout::rows[i].caption, caption) == 0)
-                return i;
-        ADD_FAILURE() << "no row " << caption;
-        return 0;
-    }
-
-    static std::size_t systemRow (const char* caption)
-    {
-        for (std::size_t i = 0; i < SystemLayout::numRows; ++i)
-            if (std::strcmp (SystemLayout::rows[i].caption, caption) == 0)
-                return i;
-        ADD_FAILURE() << "no row " << caption;
-        return 0;
-    }
 
     void press (juce::Button& button) { button.setToggleState (true, juce::sendNotificationSync); }
 
