@@ -16,6 +16,7 @@
 #include "controls/VSlider.h"
 #include "data/InstrumentData.h"
 #include "data/InstrumentFiles.h"
+#include "data/SettingsValues.h"
 #include "editor/layout/EffectsLayout.h"
 #include "editor/layout/FrameLayout.h"
 #include "editor/layout/LiveLayout.h"

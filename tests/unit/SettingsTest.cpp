@@ -150,12 +150,7 @@ TEST (Settings, TheStorageOptionsNameThePerUserFileInTheSettingsFolder)
 TEST (Settings, FirstRunStartsTheEditorWithTheDefaults)
 {
     MainComponent editor;
-    EXPECT_EQ (editor.midiInputIndex, -1);
-    EXPECT_EQ (editor.midiOutputIndex, -1);
-    EXPECT_EQ (editor.currentDirectory, defaultSettingsDirectory());
-    EXPECT_EQ (editor.currentLiveMode, 0);
-    for (int n = 0; n < 48; ++n)
-        EXPECT_EQ (editor.liveSets[n / 24][n % 24], 0);
+    expectDefaults (editor.settingsValues());
 }
 
 TEST (Settings, ValuesSurviveARestartOfTheEditor)
@@ -192,12 +187,7 @@ TEST (Settings, AFileOfGarbageStartsTheEditorWithTheDefaults)
     writeSettingsFile (values);
 
     MainComponent editor;
-    EXPECT_EQ (editor.midiInputIndex, -1);
-    EXPECT_EQ (editor.midiOutputIndex, -1);
-    EXPECT_EQ (editor.currentDirectory, defaultSettingsDirectory());
-    EXPECT_EQ (editor.currentLiveMode, 0);
-    for (int n = 0; n < 48; ++n)
-        EXPECT_EQ (editor.liveSets[n / 24][n % 24], 0);
+    expectDefaults (editor.settingsValues());
 }
 
 TEST (Settings, ASettingsFileThatIsNotXmlStartsTheEditorWithTheDefaults)

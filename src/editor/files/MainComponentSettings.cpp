@@ -26,12 +26,8 @@ void MainComponent::loadSettings()
     currentLiveMode = values.currentLiveMode;
 }
 
-void MainComponent::saveSettings()
+kestova::SettingsValues MainComponent::settingsValues() const
 {
-    auto* settings = appProperties.getUserSettings();
-    if (settings == nullptr)
-        return;
-
     kestova::SettingsValues values;
     values.midiInputIndex = midiInputIndex;
     values.midiOutputIndex = midiOutputIndex;
@@ -39,8 +35,16 @@ void MainComponent::saveSettings()
                &values.liveSets[0][0]);
     values.currentDirectory = currentDirectory;
     values.currentLiveMode = currentLiveMode;
+    return values;
+}
+
+void MainComponent::saveSettings()
+{
+    auto* settings = appProperties.getUserSettings();
+    if (settings == nullptr)
+        return;
 
     // Everything is written now rather than left to the properties file's own timer or its destruction.
-    kestova::writeSettings (*settings, values);
+    kestova::writeSettings (*settings, settingsValues());
     settings->saveIfNeeded();
 }

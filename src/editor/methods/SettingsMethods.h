@@ -7,5 +7,8 @@ void initialiseSettingsStorage();
 /** Reads the settings into their members; a value missing or out of range takes its default. */
 void loadSettings();
 
+/** The members the settings file keeps, as it keeps them. */
+kestova::SettingsValues settingsValues() const;
+
 /** Writes the members back and saves the file. */
 void saveSettings();
