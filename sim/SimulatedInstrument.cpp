@@ -5,6 +5,7 @@
 #include "editor/layout/EffectsLayout.h"
 
 #include "link/MessageBuilders.h"
+#include "data/ProgramPacking.h"
 #include "link/ValueCoding.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "InstrumentFiles.h"
 
 #include "Defaults.h"
-#include "link/ValueCoding.h"
+#include "ProgramPacking.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,7 @@
 #include "MessageBuilders.h"
 
 #include "ValueCoding.h"
+#include "data/ProgramPacking.h"
 
 #include <cstring>
 

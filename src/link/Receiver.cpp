@@ -3,6 +3,7 @@
 #include "InternalMessage.h"
 #include "SysExProtocol.h"
 #include "ValueCoding.h"
+#include "data/ProgramPacking.h"
 
 #include <cstring>
 

@@ -1,6 +1,7 @@
 #include "LinkTestSupport.h"
 #include "editor/MainComponent.h"
 #include "link/TimbreCurves.h"
+#include "data/ProgramPacking.h"
 #include "link/ValueCoding.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The header: background, page tabs, connect tab, connection indicator, model and firmware texts.
-#include "MainComponent.h"
+#include "editor/MainComponent.h"
 
 #include "controls/Artwork.h"
 #include "data/DisplayTexts.h"

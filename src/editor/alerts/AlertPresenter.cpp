@@ -1,5 +1,5 @@
 // The alert presenter: at most one message window at a time, modal or asynchronous.
-#include "MainComponent.h"
+#include "editor/MainComponent.h"
 
 #include "link/ConnectionTexts.h"
 

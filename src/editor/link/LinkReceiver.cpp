@@ -1,6 +1,6 @@
 // The receiver's two halves: the MIDI input thread's routing and answers, and the message thread's
 // stores and dispatch of the link kinds.
-#include "MainComponent.h"
+#include "editor/MainComponent.h"
 
 #include "data/SongLists.h"
 #include "link/InternalMessage.h"

@@ -1,7 +1,7 @@
 // The PROGRAM page frame: strip with the program list and the STORE / SAVE / LOAD buttons, the section
 // panels with their shared header controls and viewports, the column of section buttons with their
 // lamps, and the unit tabs.
-#include "MainComponent.h"
+#include "editor/MainComponent.h"
 
 #include "data/NameTables.h"
 

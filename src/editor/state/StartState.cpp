@@ -1,4 +1,4 @@
-#include "MainComponent.h"
+#include "editor/MainComponent.h"
 
 #include "data/Conversions.h"
 #include "data/Defaults.h"

@@ -1,5 +1,5 @@
 // The senders: one message each, built by the pure builders and handed to the output.
-#include "MainComponent.h"
+#include "editor/MainComponent.h"
 
 #include "link/MessageBuilders.h"
 #include "link/TimbreCurves.h"

@@ -1,6 +1,6 @@
-#include "ValueCoding.h"
+#include "ProgramPacking.h"
 
-#include "data/Records.h"
+#include "Records.h"
 
 namespace kestova
 {

@@ -1,6 +1,6 @@
 // The set-up routines of the recurring frame pieces: image buttons, panels, viewports, value entries and
 // combo boxes. Each routine is a preset over one shared recipe.
-#include "MainComponent.h"
+#include "editor/MainComponent.h"
 
 #include "controls/Artwork.h"
 #include "data/NameTables.h"

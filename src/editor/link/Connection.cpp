@@ -1,5 +1,5 @@
 // The connection: ports, handshake time-out, keep-alive, failures and the header's link display.
-#include "MainComponent.h"
+#include "editor/MainComponent.h"
 
 #include "controls/Artwork.h"
 #include "data/DisplayTexts.h"

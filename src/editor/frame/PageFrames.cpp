@@ -1,5 +1,5 @@
 // The frames of the SONG, LIVE, SYSTEM and TIMBRE pages and the confirmation panels.
-#include "MainComponent.h"
+#include "editor/MainComponent.h"
 
 void MainComponent::setUpSongPageFrames()
 {
