@@ -1,6 +1,7 @@
 // Test entry for both test programs: JUCE's GUI layer is initialised once, and the program's default
 // look-and-feel (the embedded fonts) is installed before any control exists, as the editor does.
 #include "app/AppLookAndFeel.h"
+#include "app/WindowStateAtom.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -47,6 +48,7 @@ int main (int argc, char** argv)
     // Without them Xlib's default handler ends the process on the first harmless error (Xvfb has no
     // window manager, so some window-manager atoms do not exist).
     juce::JUCEApplicationBase::createInstance = &noApplication;
+    createWindowStateAtom();
 
     juce::ScopedJuceInitialiser_GUI juce;
     AppLookAndFeel::installAsDefault();

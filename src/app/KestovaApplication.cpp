@@ -1,6 +1,7 @@
 #include "KestovaApplication.h"
 
 #include "AppLookAndFeel.h"
+#include "WindowStateAtom.h"
 #include "editor/MainComponent.h"
 
 namespace
@@ -17,6 +18,10 @@ bool KestovaApplication::moreThanOneInstanceAllowed() { return true; }
 
 void KestovaApplication::initialise (const juce::String&)
 {
+#if JUCE_DEBUG
+    // Debug builds print every X error; this one would come on every window check without a window manager.
+    createWindowStateAtom();
+#endif
     AppLookAndFeel::installAsDefault();
     mainWindow = std::make_unique<MainWindow> (getApplicationName());
 }
