@@ -413,55 +413,6 @@ void fillWithTestData (InstrumentData& data)
                                + juce::String ((number & 15) + 1));
 }
 
-ProgramData showcaseProgram()
-{
-    ProgramData program = defaultProgram;
-    std::memset (program.nameChars, 0, programNameLength);
-    std::memcpy (program.nameChars, "Showcase Program", 16);
-
-    // { first program byte, values... }: runs of bytes from a start byte.
-    struct Run
-    {
-        int first;
-        std::vector<int> values;
-    };
-    const Run runs[] = {
-        // Common: split on at E4, FS1/FS2/FC1/FC2/M.Wheel destinations, internal clock at 96 bpm.
-        {20, {1, 64, 3, 5, 2, 7, 4, 0, 96}},
-        // Zones 0..7 low/high, then the sides (zones 0, 2, 4 lower).
-        {36, {21, 60, 36, 96, 48, 84, 24, 72, 30, 108, 40, 100, 50, 90, 60, 80}},
-        {54, {1, 0, 1, 0, 1, 0, 0, 0}},
-        // E.PIANO: timbre 3, on, volume 90, output 2, send 40, detune +6, shift -12, velocity +16, pitch bend,
-        // mod wheel, no sustain, FS1, -, FC1, FC2, tremolo on, intensity, speed (synced), wave, sync, stereo,
-        // amp on, model 6, drive, bass, treble, Alt. Keyb.
-        {68, {3, 1, 90, 2, 40, 70, 52, 80, 1, 1, 0, 1, 0, 1, 1, 1, 80, 40, 3, 1, 1, 1, 6, 100, 20, 110, 1}},
-        // A.PIANO: timbre 5, on, volume 70, output 3, send 30, detune -4, shift +12, velocity -14, switches,
-        // dynamic, brilliance, Alt. Keyb.
-        {96, {5, 1, 70, 3, 30, 60, 76, 50, 1, 0, 0, 1, 1, 0, 1, 100, 30, 1}},
-        // CLAVI: timbre 1, on, volume 110, output 4, send 20, detune +2, shift +5, velocity -24, switches, the
-        // seven BRILLIANT .. MUTE switches, mute value, Alt. Keyb.
-        {116, {1, 1, 110, 4, 20, 66, 69, 40, 0, 1, 0, 0, 1, 1, 0, 1, 0, 1, 0, 1, 0, 1, 50, 1}},
-        // SOUND COLLECTION unit 1: Organ sound 7, on, volume 85, output 5, send 50, detune -6, shift +7,
-        // velocity +2, switches, the five parameter values, Alt. Keyb.
-        {144, {5, 7, 1, 85, 5, 50, 58, 71, 66, 0, 1, 1, 0, 1, 1, 0, 10, 20, 30, 40, 50, 1}},
-        // SOUND COLLECTION unit 2: Others sound 20.
-        {168, {7, 20, 1, 95, 6, 60, 62, 57, 70, 1, 0, 1, 1, 0, 0, 1, 11, 22, 33, 44, 55, 0}},
-        // EXTERNAL unit 1: on, volume 77, USB, channel 10, shift -4, bank LSB 4, bank MSB 128 (8-bit),
-        // program 41, switches, three controllers and their values.
-        {192, {1, 77, 1, 9, 60, 5, 129, 41, 1, 1, 0, 1, 0, 1, 0, 8, 100, 12, 90, 75, 3}},
-        {216, {1, 66, 0, 15, 70, 1, 2, 128, 0, 1, 1, 0, 1, 0, 1, 2, 50, 3, 60, 4, 70}},
-        // REVERB: on, Large Plate, time, damp, EQ low, EQ high, dry/wet.
-        {344, {1, 3, 1, 100, 30, 80, 40, 90}},
-        // The first units shown.
-        {356, {0, 0, 0}},
-    };
-
-    for (const auto& run : runs)
-        for (size_t i = 0; i < run.values.size(); ++i)
-            program.set (run.first + (int) i, (uint8_t) run.values[i]);
-    return program;
-}
-
 //==============================================================================
 // Changes on the instrument's panel: the instrument applies them as it applies the editor's, then tells the
 // editor with the same message.

@@ -107,8 +107,4 @@ void fillWithTestData (InstrumentData& data);
     every field of the panel at a value of its own within the field's bounds. */
 FxData effectUnitFor (int panel, int preset);
 
-/** A program whose every field the PROGRAM page shows holds a valid value other than the default one, for
-    looking at the page (and for tests that need every field to change). */
-ProgramData showcaseProgram();
-
 } // namespace kestova
