@@ -69,7 +69,7 @@ namespace
              instrument.selectProgramOnPanel (a[0]);
              return true;
          }},
-        {"showcase", "NUMBER", "stores the showcase program (as --showcase starts with) as program NUMBER",
+        {"showcase", "NUMBER", "stores the program --showcase starts with as program NUMBER",
          [] (SimulatedInstrument& instrument, const Arguments& a, std::ostream&)
          {
              if (! ProgramNumber::isValid (a[0]))
@@ -96,8 +96,7 @@ namespace
              instrument.setEffectValueOnPanel (a[0], a[1], a[2]);
              return true;
          }},
-        {"effect", "UNIT PANEL PRESET",
-         "effect unit 0 or 1 loaded with panel 0..12 (0 Tremolo .. 12 Ring Mod), the preset and values of its own",
+        {"effect", "UNIT PANEL PRESET", "unit 0 or 1 loaded with effect panel 0..12 (0 Tremolo .. 12 Ring Mod)",
          [] (SimulatedInstrument& instrument, const Arguments& a, std::ostream&)
          {
              if (a[1] < 0 || a[1] >= EffectsLayout::numPanels)
