@@ -1,6 +1,6 @@
 #include "WindowStateAtom.h"
 
-// JUCE declares its X11 layer (the window system and the loaded Xlib functions) only with the X headers.
+// JUCE declares its X11 window system only with the X headers.
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -10,14 +10,22 @@ void createWindowStateAtom()
     // Too late once JUCE holds its display: it keeps the atom it looked up then.
     jassert (juce::XWindowSystem::getInstanceWithoutCreating() == nullptr);
 
-    auto* x11 = juce::X11Symbols::getInstance();
-    if (! x11->loadAllSymbols())
+    // Xlib loaded at run time, as JUCE loads it. Library and connection stay open for the program's life: an
+    // X server forgets its atoms when its last client leaves, which without a window manager could happen
+    // before JUCE connects.
+    static juce::DynamicLibrary xlib;
+    if (! xlib.open ("libX11.so.6"))
         return;
 
-    // The connection stays open for the program's life: an X server forgets its atoms when its last
-    // client leaves, which without a window manager could happen before JUCE connects.
-    static ::Display* const display = x11->xOpenDisplay (nullptr);
+    using OpenDisplay = ::Display* (*) (const char*);
+    using InternAtom = ::Atom (*) (::Display*, const char*, Bool);
+    const auto openDisplay = reinterpret_cast<OpenDisplay> (xlib.getFunction ("XOpenDisplay"));
+    const auto internAtom = reinterpret_cast<InternAtom> (xlib.getFunction ("XInternAtom"));
+    if (openDisplay == nullptr || internAtom == nullptr)
+        return;
+
+    static ::Display* const display = openDisplay (nullptr);
     if (display != nullptr)
-        x11->xInternAtom (display, "WM_STATE", False);
+        internAtom (display, "WM_STATE", False);
 #endif
 }
