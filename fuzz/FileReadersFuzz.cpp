@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* bytes, size_t size)
     const std::vector<uint8_t> file (bytes, bytes + size); // exact size, so ASan sees overreads
 
     // The packing byte of a read program is kept as the file held it; files are written with 0 there.
-    roundTrip<ProgramData> (file, readProgramFile, programFileBytes, ProgramData::packingByte);
-    roundTrip<SynthPresetData> (file, readSynthPresetFile, synthPresetFileBytes, -1);
-    roundTrip<SequenceData> (file, readSequenceFile, sequenceFileBytes, -1);
+    roundTrip<ProgramData> (file, ProgramFile::read, ProgramFile::bytesOf, ProgramData::packingByte);
+    roundTrip<SynthPresetData> (file, SynthPresetFile::read, SynthPresetFile::bytesOf, -1);
+    roundTrip<SequenceData> (file, SequenceFile::read, SequenceFile::bytesOf, -1);
     return 0;
 }

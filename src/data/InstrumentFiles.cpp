@@ -14,12 +14,6 @@ namespace
     constexpr const char* fileNameCharacters =
         " abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-+!#$%&(.)_";
 
-    constexpr FileFormat formats[]{
-        {".KXP", "*.KXP", "Open Program File", "Save Program File"},
-        {".KXSP", "*.KXSP", "Open Synth Preset File", "Save Synth Preset File"},
-        {".seq", "*.seq", "Open Sequence File", "Save Sequence File"},
-    };
-
     uint32_t readLittleEndian32 (const uint8_t* bytes) noexcept
     {
         return (uint32_t)bytes[0] | (uint32_t)bytes[1] << 8 | (uint32_t)bytes[2] << 16 | (uint32_t)bytes[3] << 24;
@@ -79,6 +73,11 @@ juce::String fileText::storeSequence (int index)
              "sequence was used.  Are you sure?  ";
 }
 
+juce::String fileText::confirmReplace (const juce::String& fileName)
+{
+    return "  The file \"" + fileName + "\" already exists.  Do you want to replace it?  ";
+}
+
 juce::String fileText::problem (FileProblem problem)
 {
     switch (problem)
@@ -95,34 +94,20 @@ juce::String fileText::problem (FileProblem problem)
     return {};
 }
 
-const FileFormat& fileFormat (FileKind kind) noexcept { return formats[(int)kind]; }
-
-bool hasExtensionOf (FileKind kind, const juce::File& file)
+bool FileFormat::isExtensionOf (const juce::File& file) const
 {
-    return file.getFileExtension().equalsIgnoreCase (fileFormat (kind).extension);
+    return file.getFileExtension().equalsIgnoreCase (extension);
 }
 
-bool isAcceptedSize (FileKind kind, int64_t size) noexcept
-{
-    switch (kind)
-    {
-    case FileKind::program:
-        return size >= 0 && size <= programFile::maximumSize;
-    case FileKind::synthPreset:
-        return size == synthPresetFile::size;
-    case FileKind::sequence:
-        return size == SequenceData::size;
-    }
-    return false;
-}
+juce::File FileFormat::saveTarget (const juce::File& chosen) const { return chosen.withFileExtension (extension); }
 
 //==============================================================================
-juce::MemoryBlock programFileBytes (const ProgramData& program)
+juce::MemoryBlock ProgramFile::bytesOf (const ProgramData& program)
 {
     juce::MemoryBlock block;
-    writeLittleEndian32 (block, programFile::magic);
-    writeLittleEndian32 (block, programFile::version);
-    writeLittleEndian32 (block, programFile::headerValue);
+    writeLittleEndian32 (block, ProgramFile::magic);
+    writeLittleEndian32 (block, ProgramFile::version);
+    writeLittleEndian32 (block, ProgramFile::headerValue);
 
     ProgramData copy = program;
     copy.packing = 0; // the file holds the 8-bit bytes whole
@@ -130,39 +115,39 @@ juce::MemoryBlock programFileBytes (const ProgramData& program)
     return block;
 }
 
-juce::MemoryBlock synthPresetFileBytes (const SynthPresetData& preset)
+juce::MemoryBlock SynthPresetFile::bytesOf (const SynthPresetData& preset)
 {
     juce::MemoryBlock block;
-    writeLittleEndian32 (block, synthPresetFile::magic);
-    writeLittleEndian32 (block, synthPresetFile::version);
+    writeLittleEndian32 (block, SynthPresetFile::magic);
+    writeLittleEndian32 (block, SynthPresetFile::version);
     block.append (preset.bytes, sizeof (preset.bytes));
     return block;
 }
 
-juce::MemoryBlock sequenceFileBytes (const SequenceData& sequence)
+juce::MemoryBlock SequenceFile::bytesOf (const SequenceData& sequence)
 {
     return juce::MemoryBlock (sequence.bytes, sizeof (sequence.bytes));
 }
 
 //==============================================================================
-FileProblem readProgramFile (const void* bytes, size_t size, ProgramData& program)
+FileProblem ProgramFile::read (const void* bytes, size_t byteCount, ProgramData& program)
 {
-    if (!isAcceptedSize (FileKind::program, (int64_t)size))
+    if (!format.acceptsSize ((int64_t)byteCount))
         return FileProblem::notValid;
 
-    uint8_t image[programFile::size];
-    copyZeroFilled (image, bytes, size);
+    uint8_t image[ProgramFile::size];
+    copyZeroFilled (image, bytes, byteCount);
 
-    if (readLittleEndian32 (image) != programFile::magic)
+    if (readLittleEndian32 (image) != ProgramFile::magic)
         return FileProblem::corrupted;
 
-    const uint32_t version = readLittleEndian32 (image + 4);
-    if (version > programFile::version)
+    const uint32_t fileVersion = readLittleEndian32 (image + 4);
+    if (fileVersion > version)
         return FileProblem::versionNotSupported;
 
     ProgramData loaded;
-    std::memcpy (&loaded, image + programFile::headerSize, sizeof (loaded));
-    upgradeProgram (loaded, version);
+    std::memcpy (&loaded, image + headerSize, sizeof (loaded));
+    upgradeProgram (loaded, fileVersion);
     packProgramHighBits (loaded.view().data(), false);
 
     if (!programFitsTheInstrument (loaded))
@@ -172,34 +157,34 @@ FileProblem readProgramFile (const void* bytes, size_t size, ProgramData& progra
     return FileProblem::none;
 }
 
-FileProblem readSynthPresetFile (const void* bytes, size_t size, SynthPresetData& preset)
+FileProblem SynthPresetFile::read (const void* bytes, size_t byteCount, SynthPresetData& preset)
 {
-    if (!isAcceptedSize (FileKind::synthPreset, (int64_t)size))
+    if (!format.acceptsSize ((int64_t)byteCount))
         return FileProblem::notValid;
 
-    uint8_t image[synthPresetFile::size];
-    copyZeroFilled (image, bytes, size);
+    uint8_t image[SynthPresetFile::size];
+    copyZeroFilled (image, bytes, byteCount);
 
-    if (readLittleEndian32 (image) != synthPresetFile::magic)
+    if (readLittleEndian32 (image) != SynthPresetFile::magic)
         return FileProblem::corrupted;
-    if (readLittleEndian32 (image + 4) != synthPresetFile::version)
+    if (readLittleEndian32 (image + 4) != SynthPresetFile::version)
         return FileProblem::versionNotSupported;
-    if (!allSevenBit (image + synthPresetFile::headerSize, SynthPresetData::size))
+    if (!allSevenBit (image + SynthPresetFile::headerSize, SynthPresetData::size))
         return FileProblem::corrupted;
 
-    std::memcpy (preset.bytes, image + synthPresetFile::headerSize, sizeof (preset.bytes));
+    std::memcpy (preset.bytes, image + SynthPresetFile::headerSize, sizeof (preset.bytes));
     return FileProblem::none;
 }
 
-FileProblem readSequenceFile (const void* bytes, size_t size, SequenceData& sequence)
+FileProblem SequenceFile::read (const void* bytes, size_t byteCount, SequenceData& sequence)
 {
-    if (!isAcceptedSize (FileKind::sequence, (int64_t)size))
+    if (!format.acceptsSize ((int64_t)byteCount))
         return FileProblem::notValid;
 
-    uint8_t image[SequenceData::size];
-    copyZeroFilled (image, bytes, size);
+    uint8_t image[SequenceFile::size];
+    copyZeroFilled (image, bytes, byteCount);
 
-    if (!allSevenBit (image, SequenceData::size))
+    if (!allSevenBit (image, SequenceFile::size))
         return FileProblem::corrupted;
 
     std::memcpy (sequence.bytes, image, sizeof (sequence.bytes));
@@ -248,9 +233,12 @@ void upgradeProgram (ProgramData& program, uint32_t version) noexcept
 //==============================================================================
 juce::String programNameFromFileName (const juce::File& file)
 {
-    return file.getFileNameWithoutExtension()
+    // Up to the last dot of the name, even a leading one: a file named ".KXP" gives the empty name.
+    const auto fileName = file.getFileName();
+    const int lastDot = fileName.lastIndexOfChar ('.');
+    return (lastDot >= 0 ? fileName.substring (0, lastDot) : fileName)
         .retainCharacters (fileNameCharacters)
-        .substring (0, programFile::nameCharacters);
+        .substring (0, ProgramFile::nameCharacters);
 }
 
 void setProgramName (ProgramData& program, const juce::String& name) noexcept

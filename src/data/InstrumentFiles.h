@@ -7,24 +7,17 @@
 #include <cstddef>
 #include <cstdint>
 
-/*  The editor's three file kinds, as pure readers and writers over bytes:
-    - program files (".KXP"): magic "AGIF", a 32-bit version (5; 1..4 are upgraded when read), a 32-bit 64,
+/*  The editor's three file formats, as pure readers and writers over bytes:
+    - ProgramFile (".KXP"): magic "AGIF", a 32-bit version (5; 1..4 are upgraded when read), a 32-bit 64,
       then the 432-byte program; a shorter file reads as if zero-filled, a file over 10,240 bytes is refused;
-    - synth-preset files (".KXSP"): magic " FPS", version 1, the 64-byte SYNTH-8 sound; exactly 72 bytes;
-    - sequence files (".seq"): the 68 bytes of a step sequence, no header.
+    - SynthPresetFile (".KXSP"): magic " FPS", version 1, the 64-byte SYNTH-8 sound; exactly 72 bytes;
+    - SequenceFile (".seq"): the 68 bytes of a step sequence, no header.
     All numbers are little-endian. Besides the format's own checks, a file whose data bytes could not travel
     to the instrument unchanged (a byte over 127 outside the program's 8-bit fields) is refused as corrupted:
     the instrument would receive other values than the editor shows. */
 
 namespace kestova
 {
-
-enum class FileKind
-{
-    program,
-    synthPreset,
-    sequence
-};
 
 /** Why a file was refused; none when it was read. */
 enum class FileProblem
@@ -59,65 +52,79 @@ namespace fileText
     /** The question before user sequence index (0..7) is stored, shown counted from 1. */
     juce::String storeSequence (int index);
 
+    /** The question before a save replaces an existing file under a name other than the one chosen. */
+    juce::String confirmReplace (const juce::String& fileName);
+
     /** The message of a refused file; empty for none. */
     juce::String problem (FileProblem problem);
 } // namespace fileText
 
-/** How each kind is offered in the file dialogs. */
+/** How a file format is offered in the file dialogs and which files it accepts before reading them. */
 struct FileFormat
 {
     const char* extension; // with its dot, compared without regard to case
     const char* pattern;
     const char* openTitle;
     const char* saveTitle;
+    int64_t minimumSize, maximumSize; // accepted file sizes, inclusive
+
+    /** The file's extension (from its last dot after the last separator) equals this one, ignoring case. */
+    bool isExtensionOf (const juce::File& file) const;
+
+    bool acceptsSize (int64_t size) const noexcept { return size >= minimumSize && size <= maximumSize; }
+
+    /** The file a save writes: the chosen file with its extension replaced by (or given) this one. */
+    juce::File saveTarget (const juce::File& chosen) const;
 };
 
-const FileFormat& fileFormat (FileKind kind) noexcept;
-
-/** The file's extension (from its last dot after the last separator) equals the kind's, ignoring case. */
-bool hasExtensionOf (FileKind kind, const juce::File& file);
-
-/** The size check done before reading: exactly 72 or 68 bytes, at most 10,240 for a program. */
-bool isAcceptedSize (FileKind kind, int64_t size) noexcept;
-
 //==============================================================================
-namespace programFile
+/** A whole program: header, then the 432-byte program with its packing byte written as 0 (444 bytes). */
+struct ProgramFile
 {
-    constexpr uint32_t magic = 0x46494741; // "AGIF"
-    constexpr uint32_t version = 5;
-    constexpr uint32_t headerValue = 64; // written, never checked
-    constexpr int headerSize = 12;
-    constexpr int size = headerSize + ProgramData::size;
-    constexpr int64_t maximumSize = 10240;
-    constexpr int nameCharacters = 18; // of a name taken from a file name
-} // namespace programFile
+    static constexpr uint32_t magic = 0x46494741; // "AGIF"
+    static constexpr uint32_t version = 5;
+    static constexpr uint32_t headerValue = 64; // written, never checked
+    static constexpr int headerSize = 12;
+    static constexpr int size = headerSize + ProgramData::size;
+    static constexpr int64_t maximumSize = 10240;
+    static constexpr int nameCharacters = 18; // of a name taken from a file name
+    static constexpr FileFormat format{".KXP", "*.KXP", "Open Program File", "Save Program File", 0, maximumSize};
 
-namespace synthPresetFile
+    /** The whole file as written. */
+    static juce::MemoryBlock bytesOf (const ProgramData& program);
+
+    /** Checks the file's bytes and, when they pass, gives the program they hold: upgraded from an older
+        version, its 8-bit bytes unpacked, the name as stored in the file. program is untouched on a refusal. */
+    static FileProblem read (const void* bytes, size_t byteCount, ProgramData& program);
+};
+
+/** The SYNTH-8 sound alone: header and the program's 64 preset bytes (72 bytes). */
+struct SynthPresetFile
 {
-    constexpr uint32_t magic = 0x53504620; // " FPS"
-    constexpr uint32_t version = 1;
-    constexpr int headerSize = 8;
-    constexpr int size = headerSize + SynthPresetData::size;
-} // namespace synthPresetFile
+    static constexpr uint32_t magic = 0x53504620; // " FPS"
+    static constexpr uint32_t version = 1;
+    static constexpr int headerSize = 8;
+    static constexpr int size = headerSize + SynthPresetData::size;
+    static constexpr FileFormat format{".KXSP", "*.KXSP", "Open Synth Preset File", "Save Synth Preset File",
+                                       size,    size};
 
-/** The whole file as written: header and the program with its packing byte 0 (444 bytes). */
-juce::MemoryBlock programFileBytes (const ProgramData& program);
+    static juce::MemoryBlock bytesOf (const SynthPresetData& preset);
 
-/** Header and the program's SYNTH-8 sound (72 bytes). */
-juce::MemoryBlock synthPresetFileBytes (const SynthPresetData& preset);
+    /** Checks the file's bytes; on success preset holds its sound. */
+    static FileProblem read (const void* bytes, size_t byteCount, SynthPresetData& preset);
+};
 
-/** The sequence's 68 bytes. */
-juce::MemoryBlock sequenceFileBytes (const SequenceData& sequence);
+/** One step sequence: its 68 bytes, no header. */
+struct SequenceFile
+{
+    static constexpr int size = SequenceData::size;
+    static constexpr FileFormat format{".seq", "*.seq", "Open Sequence File", "Save Sequence File", size, size};
 
-/** Checks a program file's bytes and, when they pass, gives the program they hold: upgraded from an older
-    version, its 8-bit bytes unpacked, the name as stored in the file. program is untouched on a refusal. */
-FileProblem readProgramFile (const void* bytes, size_t size, ProgramData& program);
+    static juce::MemoryBlock bytesOf (const SequenceData& sequence);
 
-/** Checks a synth-preset file's bytes; on success preset holds its sound. */
-FileProblem readSynthPresetFile (const void* bytes, size_t size, SynthPresetData& preset);
-
-/** Checks a sequence file's bytes; on success sequence holds them. */
-FileProblem readSequenceFile (const void* bytes, size_t size, SequenceData& sequence);
+    /** Checks the file's bytes; on success sequence holds them. */
+    static FileProblem read (const void* bytes, size_t byteCount, SequenceData& sequence);
+};
 
 /** Upgrades a program of an older file version (1..4) to the current layout in place; versions 0 and 5
     are left as they are. */

@@ -76,7 +76,8 @@ const SectionOffsetTable parameterOffsets = offsetRows;
 const std::array<uint8_t, numSystemParameters> systemValueOffsets { 0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
                                                                     10, 11, 13, 12, 47, 14, 15, 16, 17, 18,
                                                                     19, 20, 20, 21, 22, 23, 25, 26, 37, 38,
-                                                                    39, 46, 40, 41, 42, 45, 43, 44, 0,  0 };
+                                                                    39, 46, 40, 41, 42, 45, 43, 44,
+                                                                    noSystemByte, noSystemByte };
 
 const std::array<int8_t, SynthPresetData::size> synthPresetParameters = presetParameters;
 
@@ -160,7 +161,7 @@ uint8_t* SequenceData::destination (int row) noexcept
 //==============================================================================
 uint8_t* SystemData::parameterByte (int parameter) noexcept
 {
-    if (parameter < 0 || parameter >= numSystemParameters)
+    if (parameter < 0 || parameter >= numSystemParameters || systemValueOffsets[(size_t) parameter] == noSystemByte)
         return nullptr;
     return view().at (systemValueOffsets[(size_t) parameter]);
 }

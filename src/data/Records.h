@@ -261,7 +261,8 @@ struct SystemData
         return index >= 0 && index < size ? reinterpret_cast<const uint8_t*> (this)[index] : uint8_t { 0 };
     }
 
-    /** The byte a system parameter 0..39 addresses, or nullptr for a parameter outside the table. */
+    /** The byte a system parameter addresses, or nullptr for a parameter outside the table or one that
+        addresses no byte. */
     uint8_t* parameterByte (int parameter) noexcept;
 };
 
@@ -274,7 +275,10 @@ extern const SectionOffsetTable parameterOffsets;
 /** Section-5 parameters from this number on address SynthPresetData bytes. */
 constexpr int synthPresetParameterBase = 19;
 
-/** Byte of SystemData that each system parameter addresses. */
+/** The entry of systemValueOffsets for a parameter that addresses no byte (38 and 39). */
+constexpr uint8_t noSystemByte = 0xFF;
+
+/** Byte of SystemData that each system parameter addresses, or noSystemByte. */
 extern const std::array<uint8_t, numSystemParameters> systemValueOffsets;
 
 /** The section-5 parameter number of each SynthPresetData byte, or -1 for bytes no parameter addresses. */

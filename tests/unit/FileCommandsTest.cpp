@@ -136,9 +136,9 @@ struct FileCommandsTest : ::testing::Test
 //==============================================================================
 TEST_F (FileCommandsTest, EachRefusedFileShowsItsMessageAndChangesNothingButTheFolder)
 {
-    const auto goodProgram = programFileBytes (patternedProgram());
-    const auto goodPreset = synthPresetFileBytes (defaultSynthPreset);
-    const auto goodSequence = sequenceFileBytes (defaultSequence);
+    const auto goodProgram = ProgramFile::bytesOf (patternedProgram());
+    const auto goodPreset = SynthPresetFile::bytesOf (defaultSynthPreset);
+    const auto goodSequence = SequenceFile::bytesOf (defaultSequence);
     auto changed = [] (juce::MemoryBlock block, size_t at, int value)
     {
         block[at] = (char)value;
@@ -230,11 +230,11 @@ TEST_F (FileCommandsTest, DialogsAskWithTheirTitlesPatternsAndPlaces)
         juce::File place;
     };
     const Case cases[]{
-        {&MainComponent::saveProgramFile, true, "Save Program File", "*.KXP", folder.getChildFile ("EMPTY")},
+        {&MainComponent::saveProgramFile, true, "Save Program File", "*.KXP", folder.getChildFile ("EMPTY.KXP")},
         {&MainComponent::openProgramFile, false, "Open Program File", "*.KXP", folder},
         {&MainComponent::saveSynthPresetFile, true, "Save Synth Preset File", "*.KXSP", folder},
         {&MainComponent::openSynthPresetFile, false, "Open Synth Preset File", "*.KXSP", folder},
-        {&MainComponent::saveSequenceFile, true, "Save Sequence File", "*.seq", folder.getChildFile ("sequence")},
+        {&MainComponent::saveSequenceFile, true, "Save Sequence File", "*.seq", folder.getChildFile ("sequence.seq")},
         {&MainComponent::openSequenceFile, false, "Open Sequence File", "*.seq", folder},
     };
     for (const auto& c : cases)
@@ -254,7 +254,7 @@ TEST_F (FileCommandsTest, DialogsAskWithTheirTitlesPatternsAndPlaces)
 TEST_F (FileCommandsTest, AProgramFileLoadsUnderItsFileNameIntoTheCurrentSlotAndIsStoredThere)
 {
     editor.currentProgram = 7;
-    run (&MainComponent::openProgramFile, fileWith ("my piano.kxp", programFileBytes (patternedProgram())));
+    run (&MainComponent::openProgramFile, fileWith ("my piano.kxp", ProgramFile::bytesOf (patternedProgram())));
 
     auto expected = patternedProgram();
     setProgramName (expected, "my piano");
@@ -272,7 +272,7 @@ TEST_F (FileCommandsTest, AProgramFileLoadsUnderItsFileNameIntoTheCurrentSlotAnd
 TEST_F (FileCommandsTest, WhileConnectedOnlyAYesLoadsTheProgram)
 {
     editor.connected = true;
-    const auto file = fileWith ("other.KXP", programFileBytes (patternedProgram()));
+    const auto file = fileWith ("other.KXP", ProgramFile::bytesOf (patternedProgram()));
     const auto before = editor.data.editProgram;
 
     for (int answer : {fileText::noCode, alertNotAnswered})
@@ -302,7 +302,7 @@ TEST_F (FileCommandsTest, WhileConnectedOnlyAYesLoadsTheProgram)
 
 TEST_F (FileCommandsTest, AnOldProgramFileIsUpgradedAsItLoads)
 {
-    auto bytes = programFileBytes (patternedProgram());
+    auto bytes = ProgramFile::bytesOf (patternedProgram());
     bytes[4] = 4;
     run (&MainComponent::openProgramFile, fileWith ("old.KXP", bytes));
 
@@ -318,7 +318,7 @@ TEST_F (FileCommandsTest, ASynthPresetReplacesOnlyTheSynthSoundAndIsSent)
         preset.bytes[i] = (uint8_t)(i + 10);
     const auto before = editor.data.editProgram;
 
-    run (&MainComponent::openSynthPresetFile, fileWith ("bright.kxsp", synthPresetFileBytes (preset)));
+    run (&MainComponent::openSynthPresetFile, fileWith ("bright.kxsp", SynthPresetFile::bytesOf (preset)));
 
     auto expected = before;
     expected.synthPreset = preset;
@@ -330,7 +330,7 @@ TEST_F (FileCommandsTest, ASequenceLoadsAndIsSentOnlyWhileConnected)
 {
     SequenceData sequence = defaultSequence;
     *sequence.step (2, 5) = 0x11;
-    const auto file = fileWith ("groove.seq", sequenceFileBytes (sequence));
+    const auto file = fileWith ("groove.seq", SequenceFile::bytesOf (sequence));
 
     run (&MainComponent::openSequenceFile, file);
     EXPECT_TRUE (sameBytes (editor.data.editSequence, sequence));
@@ -383,6 +383,57 @@ TEST_F (FileCommandsTest, SavedFilesTakeTheirExtensionAndLoadBackToTheSameBytes)
         EXPECT_EQ (second, first);
     }
     EXPECT_TRUE (alerts->windows.empty());
+}
+
+TEST_F (FileCommandsTest, ASaveProposesItsExtensionEvenAfterADotInTheName)
+{
+    editor.currentDirectory = folder;
+    setProgramName (editor.data.editProgram, "v1.2");
+    dialogs->answer.reset();
+    editor.saveProgramFile();
+    EXPECT_EQ (dialogs->requests.back().initialLocation, folder.getChildFile ("v1.2.KXP"));
+}
+
+TEST_F (FileCommandsTest, AnotherFileTheExtensionLeadsToIsReplacedOnlyAfterAYes)
+{
+    const auto existing = fileWith ("my.KXP", blockOf ({1, 2, 3}));
+    auto expectKept = [&]
+    {
+        juce::MemoryBlock kept;
+        ASSERT_TRUE (existing.loadFileAsData (kept));
+        EXPECT_EQ (kept, blockOf ({1, 2, 3}));
+        EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+    };
+
+    for (int answer : {fileText::noCode, alertNotAnswered})
+    {
+        SCOPED_TRACE (answer);
+        alerts->answerModal = [answer] (ScriptedAlerts::Window&) { return answer; };
+        run (&MainComponent::saveProgramFile, folder.getChildFile ("my.piano"));
+
+        const auto& question = alerts->last().content;
+        EXPECT_EQ (question.title, "Kestova");
+        EXPECT_EQ (question.message, "  The file \"my.KXP\" already exists.  Do you want to replace it?  ");
+        EXPECT_EQ (question.buttons, (std::vector<std::pair<juce::String, int>>{{"Yes", 0}, {"No", 1}}));
+        expectKept();
+    }
+
+    // The same name in another case is another file here, and asked about too.
+    alerts->answerModal = [] (ScriptedAlerts::Window&) { return fileText::noCode; };
+    const auto questions = alerts->windows.size();
+    run (&MainComponent::saveProgramFile, folder.getChildFile ("my.kxp"));
+    EXPECT_EQ (alerts->windows.size(), questions + 1);
+    expectKept();
+
+    alerts->answerModal = [] (ScriptedAlerts::Window&) { return fileText::yesCode; };
+    run (&MainComponent::saveProgramFile, folder.getChildFile ("my.piano"));
+    EXPECT_EQ (existing.getSize(), ProgramFile::size);
+
+    // Choosing the file itself asks nothing here: the dialog has warned about it.
+    const auto windows = alerts->windows.size();
+    run (&MainComponent::saveSequenceFile, fileWith ("steps.seq", blockOf ({1})));
+    EXPECT_EQ (alerts->windows.size(), windows);
+    EXPECT_EQ (folder.getChildFile ("steps.seq").getSize(), SequenceFile::size);
 }
 
 TEST_F (FileCommandsTest, ASaveThatCannotBeWrittenIsReportedAndKeepsTheOldFile)

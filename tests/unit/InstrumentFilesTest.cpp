@@ -39,7 +39,7 @@ ProgramData patternedProgram()
 
 Bytes programFileOf (const ProgramData& program, uint32_t version)
 {
-    auto bytes = toBytes (programFileBytes (program));
+    auto bytes = toBytes (ProgramFile::bytesOf (program));
     put32 (bytes, 4, version);
     return bytes;
 }
@@ -49,33 +49,36 @@ template <typename Record> bool sameBytes (const Record& a, const Record& b)
     return std::memcmp (&a, &b, sizeof (Record)) == 0;
 }
 
+using Reader = FileProblem (*) (const Bytes&, InstrumentData&);
+
+FileProblem readProgram (const Bytes& bytes, InstrumentData& data)
+{
+    return ProgramFile::read (bytes.data(), bytes.size(), data.editProgram);
+}
+
+FileProblem readSynthPreset (const Bytes& bytes, InstrumentData& data)
+{
+    return SynthPresetFile::read (bytes.data(), bytes.size(), data.editProgram.synthPreset);
+}
+
+FileProblem readSequence (const Bytes& bytes, InstrumentData& data)
+{
+    return SequenceFile::read (bytes.data(), bytes.size(), data.editSequence);
+}
+
 struct FileCase
 {
     const char* what;
-    FileKind kind;
+    Reader read;
     Bytes bytes;
     FileProblem expected;
 };
 
-FileProblem readAny (FileKind kind, const Bytes& bytes, InstrumentData& data)
-{
-    switch (kind)
-    {
-    case FileKind::program:
-        return readProgramFile (bytes.data(), bytes.size(), data.editProgram);
-    case FileKind::synthPreset:
-        return readSynthPresetFile (bytes.data(), bytes.size(), data.editProgram.synthPreset);
-    case FileKind::sequence:
-        return readSequenceFile (bytes.data(), bytes.size(), data.editSequence);
-    }
-    return FileProblem::none;
-}
-
 std::vector<FileCase> defectiveFiles()
 {
-    const auto program = toBytes (programFileBytes (patternedProgram()));
-    const auto preset = toBytes (synthPresetFileBytes (defaultSynthPreset));
-    const auto sequence = toBytes (sequenceFileBytes (defaultSequence));
+    const auto program = toBytes (ProgramFile::bytesOf (patternedProgram()));
+    const auto preset = toBytes (SynthPresetFile::bytesOf (defaultSynthPreset));
+    const auto sequence = toBytes (SequenceFile::bytesOf (defaultSequence));
 
     auto with = [] (Bytes bytes, size_t at, uint8_t value)
     {
@@ -94,24 +97,23 @@ std::vector<FileCase> defectiveFiles()
     };
 
     return {
-        {"program shorter than its magic", FileKind::program, resized (program, 3), FileProblem::corrupted},
-        {"program longer than 10,240 bytes", FileKind::program, resized (program, 10241), FileProblem::notValid},
-        {"program with a wrong magic", FileKind::program, with (program, 0, 'X'), FileProblem::corrupted},
-        {"program of version 6", FileKind::program, versioned (program, 6), FileProblem::versionNotSupported},
-        {"program of version 0xFFFFFFFF", FileKind::program, versioned (program, 0xFFFFFFFFu),
+        {"program shorter than its magic", readProgram, resized (program, 3), FileProblem::corrupted},
+        {"program longer than 10,240 bytes", readProgram, resized (program, 10241), FileProblem::notValid},
+        {"program with a wrong magic", readProgram, with (program, 0, 'X'), FileProblem::corrupted},
+        {"program of version 6", readProgram, versioned (program, 6), FileProblem::versionNotSupported},
+        {"program of version 0xFFFFFFFF", readProgram, versioned (program, 0xFFFFFFFFu),
          FileProblem::versionNotSupported},
-        {"program with a data byte over 127", FileKind::program, with (program, 12 + 100, 0x80),
-         FileProblem::corrupted},
-        {"empty program file", FileKind::program, {}, FileProblem::corrupted},
-        {"synth preset of 71 bytes", FileKind::synthPreset, resized (preset, 71), FileProblem::notValid},
-        {"synth preset of 73 bytes", FileKind::synthPreset, resized (preset, 73), FileProblem::notValid},
-        {"synth preset with a wrong magic", FileKind::synthPreset, with (preset, 3, 0), FileProblem::corrupted},
-        {"synth preset of version 2", FileKind::synthPreset, versioned (preset, 2), FileProblem::versionNotSupported},
-        {"synth preset of version 0", FileKind::synthPreset, versioned (preset, 0), FileProblem::versionNotSupported},
-        {"synth preset with a byte over 127", FileKind::synthPreset, with (preset, 71, 0xFF), FileProblem::corrupted},
-        {"sequence of 67 bytes", FileKind::sequence, resized (sequence, 67), FileProblem::notValid},
-        {"sequence of 69 bytes", FileKind::sequence, resized (sequence, 69), FileProblem::notValid},
-        {"sequence with a byte over 127", FileKind::sequence, with (sequence, 10, 0x90), FileProblem::corrupted},
+        {"program with a data byte over 127", readProgram, with (program, 12 + 100, 0x80), FileProblem::corrupted},
+        {"empty program file", readProgram, {}, FileProblem::corrupted},
+        {"synth preset of 71 bytes", readSynthPreset, resized (preset, 71), FileProblem::notValid},
+        {"synth preset of 73 bytes", readSynthPreset, resized (preset, 73), FileProblem::notValid},
+        {"synth preset with a wrong magic", readSynthPreset, with (preset, 3, 0), FileProblem::corrupted},
+        {"synth preset of version 2", readSynthPreset, versioned (preset, 2), FileProblem::versionNotSupported},
+        {"synth preset of version 0", readSynthPreset, versioned (preset, 0), FileProblem::versionNotSupported},
+        {"synth preset with a byte over 127", readSynthPreset, with (preset, 71, 0xFF), FileProblem::corrupted},
+        {"sequence of 67 bytes", readSequence, resized (sequence, 67), FileProblem::notValid},
+        {"sequence of 69 bytes", readSequence, resized (sequence, 69), FileProblem::notValid},
+        {"sequence with a byte over 127", readSequence, with (sequence, 10, 0x90), FileProblem::corrupted},
     };
 }
 } // namespace
@@ -125,7 +127,7 @@ TEST (InstrumentFiles, EachDefectIsRefusedWithItsReasonAndChangesNothing)
         applyDefaultData (data);
         const auto before = data;
 
-        EXPECT_EQ (readAny (file.kind, file.bytes, data), file.expected);
+        EXPECT_EQ (file.read (file.bytes, data), file.expected);
         EXPECT_TRUE (sameBytes (data.editProgram, before.editProgram));
         EXPECT_TRUE (sameBytes (data.editSequence, before.editSequence));
     }
@@ -146,29 +148,29 @@ TEST (InstrumentFiles, RefusalsHaveTheirExactTexts)
 TEST (InstrumentFiles, WritingThenReadingGivesBackTheSameBytes)
 {
     const auto program = patternedProgram();
-    const auto programFile = toBytes (programFileBytes (program));
+    const auto programFile = toBytes (ProgramFile::bytesOf (program));
     ASSERT_EQ (programFile.size(), 444u);
     EXPECT_EQ (Bytes (programFile.begin(), programFile.begin() + 12),
                (Bytes{0x41, 0x47, 0x49, 0x46, 5, 0, 0, 0, 64, 0, 0, 0}));
     ProgramData programRead{};
-    ASSERT_EQ (readProgramFile (programFile.data(), programFile.size(), programRead), FileProblem::none);
+    ASSERT_EQ (ProgramFile::read (programFile.data(), programFile.size(), programRead), FileProblem::none);
     EXPECT_TRUE (sameBytes (programRead, program));
-    EXPECT_EQ (toBytes (programFileBytes (programRead)), programFile);
+    EXPECT_EQ (toBytes (ProgramFile::bytesOf (programRead)), programFile);
 
     SynthPresetData preset = defaultSynthPreset;
     preset.bytes[63] = 0x7F;
-    const auto presetFile = toBytes (synthPresetFileBytes (preset));
+    const auto presetFile = toBytes (SynthPresetFile::bytesOf (preset));
     ASSERT_EQ (presetFile.size(), 72u);
     EXPECT_EQ (Bytes (presetFile.begin(), presetFile.begin() + 8), (Bytes{0x20, 0x46, 0x50, 0x53, 1, 0, 0, 0}));
     SynthPresetData presetRead{};
-    ASSERT_EQ (readSynthPresetFile (presetFile.data(), presetFile.size(), presetRead), FileProblem::none);
-    EXPECT_EQ (toBytes (synthPresetFileBytes (presetRead)), presetFile);
+    ASSERT_EQ (SynthPresetFile::read (presetFile.data(), presetFile.size(), presetRead), FileProblem::none);
+    EXPECT_EQ (toBytes (SynthPresetFile::bytesOf (presetRead)), presetFile);
 
-    const auto sequenceFile = toBytes (sequenceFileBytes (defaultSequence));
+    const auto sequenceFile = toBytes (SequenceFile::bytesOf (defaultSequence));
     ASSERT_EQ (sequenceFile.size(), 68u);
     SequenceData sequenceRead{};
-    ASSERT_EQ (readSequenceFile (sequenceFile.data(), sequenceFile.size(), sequenceRead), FileProblem::none);
-    EXPECT_EQ (toBytes (sequenceFileBytes (sequenceRead)), sequenceFile);
+    ASSERT_EQ (SequenceFile::read (sequenceFile.data(), sequenceFile.size(), sequenceRead), FileProblem::none);
+    EXPECT_EQ (toBytes (SequenceFile::bytesOf (sequenceRead)), sequenceFile);
 }
 
 TEST (InstrumentFiles, ProgramFilesWriteThePackingByteAsZeroAndUnpackWhatTheyHold)
@@ -181,7 +183,7 @@ TEST (InstrumentFiles, ProgramFilesWriteThePackingByteAsZeroAndUnpackWhatTheyHol
     auto file = programFileOf (patternedProgram(), 5);
     file[12 + ProgramData::packingByte] = 0x02;
     ProgramData read{};
-    ASSERT_EQ (readProgramFile (file.data(), file.size(), read), FileProblem::none);
+    ASSERT_EQ (ProgramFile::read (file.data(), file.size(), read), FileProblem::none);
     EXPECT_EQ (read.get (197), patternedProgram().get (197) + 128);
 }
 
@@ -190,12 +192,12 @@ TEST (InstrumentFiles, ShortProgramFilesReadAsZeroFilledAndTheLimitIsInclusive)
     auto file = programFileOf (patternedProgram(), 5);
     file.resize (100);
     ProgramData read = defaultProgram;
-    ASSERT_EQ (readProgramFile (file.data(), file.size(), read), FileProblem::none);
+    ASSERT_EQ (ProgramFile::read (file.data(), file.size(), read), FileProblem::none);
     for (int i = 0; i < ProgramData::size; ++i)
         ASSERT_EQ (read.get (i), i < 88 ? patternedProgram().get (i) : 0) << "byte " << i;
 
     file.resize (10240, 0);
-    EXPECT_EQ (readProgramFile (file.data(), file.size(), read), FileProblem::none);
+    EXPECT_EQ (ProgramFile::read (file.data(), file.size(), read), FileProblem::none);
 }
 
 TEST (InstrumentFiles, OldProgramVersionsAreUpgradedStepByStep)
@@ -216,7 +218,7 @@ TEST (InstrumentFiles, OldProgramVersionsAreUpgradedStepByStep)
         SCOPED_TRACE (expected.version);
         const auto file = programFileOf (original, expected.version);
         ProgramData read{};
-        ASSERT_EQ (readProgramFile (file.data(), file.size(), read), FileProblem::none);
+        ASSERT_EQ (ProgramFile::read (file.data(), file.size(), read), FileProblem::none);
 
         auto want = original;
         if (expected.zoneInserted)
@@ -254,31 +256,37 @@ TEST (InstrumentFiles, OldProgramVersionsAreUpgradedStepByStep)
 
 TEST (InstrumentFiles, ExtensionsAndSizesAreCheckedBeforeReading)
 {
-    EXPECT_TRUE (hasExtensionOf (FileKind::program, juce::File ("/tmp/my piano.kxp")));
-    EXPECT_TRUE (hasExtensionOf (FileKind::synthPreset, juce::File ("/tmp/a.KxSp")));
-    EXPECT_TRUE (hasExtensionOf (FileKind::sequence, juce::File ("/tmp/a.SEQ")));
-    EXPECT_FALSE (hasExtensionOf (FileKind::program, juce::File ("/tmp/a.KXP.bak")));
-    EXPECT_FALSE (hasExtensionOf (FileKind::program, juce::File ("/tmp/KXP")));
-    EXPECT_FALSE (hasExtensionOf (FileKind::program, juce::File ("/tmp/x.KXP/name")));
+    EXPECT_TRUE (ProgramFile::format.isExtensionOf (juce::File ("/tmp/my piano.kxp")));
+    EXPECT_TRUE (SynthPresetFile::format.isExtensionOf (juce::File ("/tmp/a.KxSp")));
+    EXPECT_TRUE (SequenceFile::format.isExtensionOf (juce::File ("/tmp/a.SEQ")));
+    EXPECT_TRUE (ProgramFile::format.isExtensionOf (juce::File ("/tmp/.KXP")));
+    EXPECT_FALSE (ProgramFile::format.isExtensionOf (juce::File ("/tmp/a.KXP.bak")));
+    EXPECT_FALSE (ProgramFile::format.isExtensionOf (juce::File ("/tmp/KXP")));
+    EXPECT_FALSE (ProgramFile::format.isExtensionOf (juce::File ("/tmp/x.KXP/name")));
 
-    EXPECT_TRUE (isAcceptedSize (FileKind::program, 0));
-    EXPECT_TRUE (isAcceptedSize (FileKind::program, 10240));
-    EXPECT_FALSE (isAcceptedSize (FileKind::program, 10241));
-    EXPECT_TRUE (isAcceptedSize (FileKind::synthPreset, 72));
-    EXPECT_FALSE (isAcceptedSize (FileKind::synthPreset, 444));
-    EXPECT_TRUE (isAcceptedSize (FileKind::sequence, 68));
-    EXPECT_FALSE (isAcceptedSize (FileKind::sequence, 0));
+    EXPECT_TRUE (ProgramFile::format.acceptsSize (0));
+    EXPECT_TRUE (ProgramFile::format.acceptsSize (10240));
+    EXPECT_FALSE (ProgramFile::format.acceptsSize (10241));
+    EXPECT_TRUE (SynthPresetFile::format.acceptsSize (72));
+    EXPECT_FALSE (SynthPresetFile::format.acceptsSize (444));
+    EXPECT_TRUE (SequenceFile::format.acceptsSize (68));
+    EXPECT_FALSE (SequenceFile::format.acceptsSize (0));
 }
 
 TEST (InstrumentFiles, ProgramNamesComeFromFileNamesAndFileNamesFromProgramNames)
 {
-    EXPECT_EQ (programNameFromFileName (juce::File ("/tmp/my piano.kxp")), "my piano");
-    EXPECT_EQ (programNameFromFileName (juce::File ("/tmp/ABCDEFGHIJKLMNOPQRSTUVWXY.KXP")), "ABCDEFGHIJKLMNOPQR");
-    EXPECT_EQ (
-        programNameFromFileName (juce::File (juce::String::fromUTF8 ("/tmp/Caf\xc3\xa9, l'\xc3\xa9t\xc3\xa9 (1).KXP"))),
-        "Caf lt (1)");
-    EXPECT_EQ (programNameFromFileName (juce::File ("/tmp/v1.2.KXP")), "v1.2");
-    EXPECT_EQ (programNameFromFileName (juce::File ("/tmp/noextension")), "noextension");
+    const std::pair<const char*, const char*> names[]{
+        {"/tmp/my piano.kxp", "my piano"},
+        {"/tmp/ABCDEFGHIJKLMNOPQRSTUVWXY.KXP", "ABCDEFGHIJKLMNOPQR"},
+        {"/tmp/Caf\xc3\xa9, l'\xc3\xa9t\xc3\xa9 (1).KXP", "Caf lt (1)"},
+        {"/tmp/v1.2.KXP", "v1.2"},
+        {"/tmp/noextension", "noextension"},
+        {"/tmp/.KXP", ""},
+        {"/tmp/..KXP", "."},
+        {"/tmp/dir.d/name", "name"},
+    };
+    for (auto [path, name] : names)
+        EXPECT_EQ (programNameFromFileName (juce::File (juce::String::fromUTF8 (path))), name) << path;
 
     ProgramData program = defaultProgram;
     std::memset (program.nameChars, 0x7F, sizeof (program.nameChars));

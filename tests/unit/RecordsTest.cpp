@@ -61,9 +61,10 @@ TEST (Records, ParameterIndicesOutsideTheTablesAddressNothing)
     for (auto [section, parameter] : { std::pair { -1, 0 }, { 8, 0 }, { 255, 3 }, { 0, 75 }, { 5, 75 }, { 0, -1 } })
         EXPECT_EQ (program.parameterByte (section, parameter), nullptr) << section << "/" << parameter;
 
+    // 38 and 39 are in the table but address no byte: a lookup must not land on byte 0.
     SystemData system {};
-    EXPECT_EQ (system.parameterByte (40), nullptr);
-    EXPECT_EQ (system.parameterByte (-1), nullptr);
+    for (int parameter : { -1, 38, 39, 40 })
+        EXPECT_EQ (system.parameterByte (parameter), nullptr) << parameter;
 }
 
 TEST (Records, ParameterOffsetRowsForSectionsZeroTwoThreeAndFive)
@@ -99,7 +100,6 @@ TEST (Records, SystemParametersTwentyOneAndTwentyTwoShareByteTwenty)
     EXPECT_EQ (system.values[20], 2);
     EXPECT_EQ (system.parameterByte (14) - system.values, 47);
     EXPECT_EQ (system.parameterByte (12) - system.values, 13);
-    EXPECT_EQ (system.parameterByte (38) - system.values, 0);
 }
 
 TEST (Records, KeyZonesAndPageSelections)

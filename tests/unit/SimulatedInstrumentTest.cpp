@@ -85,3 +85,20 @@ TEST_F (InstrumentTest, IgnoresForeignAndShortMessages)
     instrument.receive (nullptr, 0);
     EXPECT_TRUE (replies.empty());
 }
+
+TEST_F (InstrumentTest, SystemValuesLandOnTheirByteAndParametersWithoutOneChangeNothing)
+{
+    struct Case
+    {
+        int parameter, byte; // byte -1: the parameter addresses none
+    };
+    for (const auto c : { Case { 3, 3 }, Case { 14, 47 }, Case { 38, -1 }, Case { 39, -1 } })
+    {
+        SCOPED_TRACE (c.parameter);
+        const auto before = instrument.state.systemData;
+        instrument.receive (sysex::systemValue (c.parameter, 9));
+
+        for (int i = 0; i < SystemData::size; ++i)
+            EXPECT_EQ (instrument.state.systemData.get (i), i == c.byte ? 9 : before.get (i)) << "byte " << i;
+    }
+}

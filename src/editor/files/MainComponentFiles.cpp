@@ -6,9 +6,9 @@
 using namespace kestova;
 
 //==============================================================================
-std::optional<juce::File> MainComponent::chooseFile (FileKind kind, bool save, const juce::File& initialLocation)
+std::optional<juce::File> MainComponent::chooseFile (const FileFormat& format, bool save,
+                                                     const juce::File& initialLocation)
 {
-    const auto& format = fileFormat (kind);
     const auto chosen =
         fileDialogs->choose ({save, save ? format.saveTitle : format.openTitle, initialLocation, format.pattern});
     if (chosen.has_value())
@@ -16,13 +16,13 @@ std::optional<juce::File> MainComponent::chooseFile (FileKind kind, bool save, c
     return chosen;
 }
 
-std::optional<std::pair<juce::File, juce::MemoryBlock>> MainComponent::chooseFileToOpen (FileKind kind)
+std::optional<std::pair<juce::File, juce::MemoryBlock>> MainComponent::chooseFileToOpen (const FileFormat& format)
 {
-    const auto file = chooseFile (kind, false, currentDirectory);
+    const auto file = chooseFile (format, false, currentDirectory);
     if (!file.has_value())
         return std::nullopt;
 
-    if (!hasExtensionOf (kind, *file) || !isAcceptedSize (kind, file->getSize()))
+    if (!format.isExtensionOf (*file) || !format.acceptsSize (file->getSize()))
     {
         showFileMessage (fileText::notValid);
         return std::nullopt;
@@ -33,19 +33,29 @@ std::optional<std::pair<juce::File, juce::MemoryBlock>> MainComponent::chooseFil
     juce::MemoryBlock bytes;
     juce::FileInputStream in (*file);
     if (in.openedOk())
-        in.readIntoMemoryBlock (bytes, (ssize_t)programFile::maximumSize + 1);
+        in.readIntoMemoryBlock (bytes, (ssize_t)ProgramFile::maximumSize + 1);
     return std::make_pair (*file, std::move (bytes));
 }
 
-void MainComponent::saveFile (FileKind kind, const juce::File& initialLocation,
+void MainComponent::saveFile (const FileFormat& format, const juce::File& folder, const juce::String& proposedName,
                               const std::function<juce::MemoryBlock()>& fileBytes)
 {
-    const auto file = chooseFile (kind, true, initialLocation);
-    if (!file.has_value())
+    // The proposal carries the format's extension, so a dialog that keeps it warns about the file written.
+    const auto proposal = proposedName.isEmpty() ? folder : folder.getChildFile (proposedName + format.extension);
+    const auto chosen = chooseFile (format, true, proposal);
+    if (!chosen.has_value())
+        return;
+
+    // The dialog warned about the name chosen, not about one the extension turns it into.
+    const auto target = format.saveTarget (*chosen);
+    if (target != *chosen && target.existsAsFile()
+        && showAlert (fileText::messageTitle, fileText::confirmReplace (target.getFileName()), fileText::yesButton,
+                      fileText::yesCode, fileText::noButton, fileText::noCode)
+               != fileText::yesCode)
         return;
 
     // The bytes are taken once the dialog is answered: received data may have changed the record meanwhile.
-    if (!replaceFileContents (file->withFileExtension (fileFormat (kind).extension), fileBytes()))
+    if (!replaceFileContents (target, fileBytes()))
         showFileMessage (fileText::couldNotBeSaved);
 }
 
@@ -57,31 +67,31 @@ void MainComponent::showFileMessage (const juce::String& message)
 //==============================================================================
 void MainComponent::saveProgramFile()
 {
-    saveFile (FileKind::program, currentDirectory.getChildFile (proposedFileName (data.editProgram)),
-              [this] { return programFileBytes (data.editProgram); });
+    saveFile (ProgramFile::format, currentDirectory, proposedFileName (data.editProgram),
+              [this] { return ProgramFile::bytesOf (data.editProgram); });
 }
 
 void MainComponent::saveSynthPresetFile()
 {
-    saveFile (FileKind::synthPreset, currentDirectory,
-              [this] { return synthPresetFileBytes (data.editProgram.synthPreset); });
+    saveFile (SynthPresetFile::format, currentDirectory, {},
+              [this] { return SynthPresetFile::bytesOf (data.editProgram.synthPreset); });
 }
 
 void MainComponent::saveSequenceFile()
 {
-    saveFile (FileKind::sequence, currentDirectory.getChildFile ("sequence"),
-              [this] { return sequenceFileBytes (data.editSequence); });
+    saveFile (SequenceFile::format, currentDirectory, "sequence",
+              [this] { return SequenceFile::bytesOf (data.editSequence); });
 }
 
 //==============================================================================
 void MainComponent::openProgramFile()
 {
-    const auto chosen = chooseFileToOpen (FileKind::program);
+    const auto chosen = chooseFileToOpen (ProgramFile::format);
     if (!chosen.has_value())
         return;
 
     ProgramData loaded {};
-    if (const auto problem = readProgramFile (chosen->second.getData(), chosen->second.getSize(), loaded);
+    if (const auto problem = ProgramFile::read (chosen->second.getData(), chosen->second.getSize(), loaded);
         problem != FileProblem::none)
     {
         showFileMessage (fileText::problem (problem));
@@ -116,12 +126,12 @@ void MainComponent::openProgramFile()
 
 void MainComponent::openSynthPresetFile()
 {
-    const auto chosen = chooseFileToOpen (FileKind::synthPreset);
+    const auto chosen = chooseFileToOpen (SynthPresetFile::format);
     if (!chosen.has_value())
         return;
 
     if (const auto problem =
-            readSynthPresetFile (chosen->second.getData(), chosen->second.getSize(), data.editProgram.synthPreset);
+            SynthPresetFile::read (chosen->second.getData(), chosen->second.getSize(), data.editProgram.synthPreset);
         problem != FileProblem::none)
     {
         showFileMessage (fileText::problem (problem));
@@ -134,11 +144,11 @@ void MainComponent::openSynthPresetFile()
 
 void MainComponent::openSequenceFile()
 {
-    const auto chosen = chooseFileToOpen (FileKind::sequence);
+    const auto chosen = chooseFileToOpen (SequenceFile::format);
     if (!chosen.has_value())
         return;
 
-    if (const auto problem = readSequenceFile (chosen->second.getData(), chosen->second.getSize(), data.editSequence);
+    if (const auto problem = SequenceFile::read (chosen->second.getData(), chosen->second.getSize(), data.editSequence);
         problem != FileProblem::none)
     {
         showFileMessage (fileText::problem (problem));
