@@ -17,6 +17,7 @@
 #include "editor/MainComponent.h"
 #include "link/MessageBuilders.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -28,8 +29,12 @@ using namespace kestova;
 using Pending = MainComponent::PendingOperation;
 
 constexpr int headerSize = 4;
-constexpr Pending pendingOperations[] = { Pending::none,           Pending::awaitingDump,    Pending::selectSongPosition,
-                                          Pending::refreshSongBank, Pending::loadStoreListBank, Pending::liveSetProgramSelected };
+constexpr Pending pendingOperations[] = {Pending::none,
+                                         Pending::awaitingDump,
+                                         Pending::selectSongPosition,
+                                         Pending::refreshSongBank,
+                                         Pending::loadStoreListBank,
+                                         Pending::liveSetProgramSelected};
 
 /** Message windows that never appear: a modal one ends at once unanswered, an asynchronous one stays open. */
 struct NoAlerts final : AlertBackend
@@ -59,26 +64,35 @@ Baseline* baseline = nullptr;
 
 void receive (MainComponent& target, const uint8_t* bytes, size_t size)
 {
-    target.handleIncomingMidiMessage (nullptr, juce::MidiMessage (bytes, (int) size));
+    target.handleIncomingMidiMessage (nullptr, juce::MidiMessage (bytes, (int)size));
 }
 
 void press (juce::Button& button) { button.setToggleState (true, juce::sendNotificationSync); }
 
 void showView (MainComponent& target, const uint8_t* header)
 {
-    juce::Button* const tabs[] = { &target.liveTabButton, &target.songTabButton, &target.programTabButton,
-                                   &target.timbreTabButton, &target.systemTabButton };
-    const int page = header[0] % (int) std::size (tabs);
+    juce::Button* const tabs[] = {&target.liveTabButton, &target.songTabButton, &target.programTabButton,
+                                  &target.timbreTabButton, &target.systemTabButton};
+    const int page = header[0] % (int)std::size (tabs);
     const int view = header[1];
 
     press (*tabs[page]);
     switch (page)
     {
-        case 0: press (target.liveModeButtons[view % (int) std::size (target.liveModeButtons)]); break;
-        case 1: target.showSongEditPanel ((view & 1) != 0); break;
-        case 2: press (target.sectionButtons[view % (int) std::size (target.sectionButtons)]); break;
-        case 3: press (target.timbreTypeButtons[view % (int) std::size (target.timbreTypeButtons)]); break;
-        default: break;
+    case 0:
+        press (target.liveModeButtons[view % (int)std::size (target.liveModeButtons)]);
+        break;
+    case 1:
+        target.showSongEditPanel ((view & 1) != 0);
+        break;
+    case 2:
+        press (target.sectionButtons[view % (int)std::size (target.sectionButtons)]);
+        break;
+    case 3:
+        press (target.timbreTypeButtons[view % (int)std::size (target.timbreTypeButtons)]);
+        break;
+    default:
+        break;
     }
 }
 
@@ -87,7 +101,7 @@ void resetLink (MainComponent& target, const uint8_t* header)
     target.data = baseline->data;
     target.keepReceiverState (baseline->link);
     target.connected = (header[2] & 1) != 0;
-    target.pendingOperation = (uint8_t) pendingOperations[((header[2] >> 1) & 7) % std::size (pendingOperations)];
+    target.pendingOperation = (uint8_t)pendingOperations[((header[2] >> 1) & 7) % std::size (pendingOperations)];
     target.currentSongBank = (header[2] >> 4) % SongDirectory::editBank;
     target.currentSongSlot = header[3] % SongDirectory::songsPerBank;
     target.currentSongPart = 0;
@@ -111,15 +125,15 @@ std::vector<SysExMessage> seedMessages (const SimulatedInstrument& instrument)
         sysex::commonValue (1, 62),
         sysex::commonValue (7, 1),
         sysex::zoneValue (2, 1, 48),
-        sysex::indexedValue ((int) SysExCommand::fx1Value << 8 | 0, 6),
-        sysex::indexedValue ((int) SysExCommand::fx2Value << 8 | 11, 1),
-        sysex::indexedValue ((int) SysExCommand::reverbValue << 8 | 3, 0),
+        sysex::indexedValue ((int)SysExCommand::fx1Value << 8 | 0, 6),
+        sysex::indexedValue ((int)SysExCommand::fx2Value << 8 | 11, 1),
+        sysex::indexedValue ((int)SysExCommand::reverbValue << 8 | 3, 0),
         sysex::systemValue (5, 2),
         sysex::programSelection (1, 1),
         sysex::programDump (program, 5),
         sysex::songPartProgram (2, 300),
         sysex::pageTab (1),
-        sysex::stepPosition ({ 1, 2, 3, 4 }),
+        sysex::stepPosition ({1, 2, 3, 4}),
     };
     messages.insert (messages.end(), std::begin (more), std::end (more));
 
@@ -128,22 +142,37 @@ std::vector<SysExMessage> seedMessages (const SimulatedInstrument& instrument)
     return messages;
 }
 
+/** Header byte 2 for a seed: connected, and awaiting the operation an acknowledgement ends. */
+uint8_t linkByteFor (const SysExMessage& message)
+{
+    constexpr uint8_t connected = 1;
+    if (message.size() < 8 || message[3] != (uint8_t)SysExCommand::ack)
+        return connected;
+
+    const auto acknowledged = (SysExCommand)message[5];
+    const auto awaited = acknowledged == SysExCommand::dumpRequest          ? Pending::awaitingDump
+                         : acknowledged == SysExCommand::selectSongPosition ? Pending::selectSongPosition
+                                                                            : Pending::refreshSongBank;
+    const auto index = std::find (std::begin (pendingOperations), std::end (pendingOperations), awaited)
+                       - std::begin (pendingOperations);
+    return (uint8_t)(index << 1 | connected);
+}
+
 void writeSeeds (const juce::File& folder)
 {
     folder.createDirectory();
-    const SimulatedInstrument instrument { [] (const SysExMessage&) {} };
+    const SimulatedInstrument instrument{[] (const SysExMessage&) {}};
     const auto messages = seedMessages (instrument);
 
     for (size_t i = 0; i < messages.size(); ++i)
     {
-        // Pages and their views in turn, connected, nothing awaited (or the dump, for its end).
-        const bool dumpEnd = messages[i].size() > 5 && messages[i][3] == (uint8_t) SysExCommand::ack;
-        const uint8_t header[headerSize] = { (uint8_t) (i % 5), (uint8_t) (i / 5), (uint8_t) (dumpEnd ? 3 : 1),
-                                             (uint8_t) (i % 40) };
+        // Pages and their views in turn, connected, awaiting what an acknowledgement ends.
+        const uint8_t header[headerSize] = {(uint8_t)(i % 5), (uint8_t)(i / 5), linkByteFor (messages[i]),
+                                            (uint8_t)(i % 40)};
         juce::MemoryBlock seed (header, headerSize);
         seed.append (messages[i].data(), messages[i].size());
-        folder.getChildFile ("seed-" + juce::String ((int) i).paddedLeft ('0', 4)).replaceWithData (seed.getData(),
-                                                                                                  seed.getSize());
+        folder.getChildFile ("seed-" + juce::String ((int)i).paddedLeft ('0', 4))
+            .replaceWithData (seed.getData(), seed.getSize());
     }
 }
 } // namespace
@@ -164,13 +193,13 @@ extern "C" int LLVMFuzzerInitialize (int*, char***)
     editor->sleepMilliseconds = [] (int) {};
 
     // The editor as a completed dump leaves it.
-    const SimulatedInstrument instrument { [] (const SysExMessage&) {} };
-    editor->pendingOperation = (uint8_t) Pending::awaitingDump;
+    const SimulatedInstrument instrument{[] (const SysExMessage&) {}};
+    editor->pendingOperation = (uint8_t)Pending::awaitingDump;
     for (const auto& message : instrument.completeDump())
         receive (*editor, message.data(), message.size());
     deliverPostedMessages();
 
-    baseline = new Baseline { editor->data, editor->receiverState() };
+    baseline = new Baseline{editor->data, editor->receiverState()};
     return 0;
 }
 
