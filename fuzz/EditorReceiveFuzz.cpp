@@ -7,7 +7,9 @@
 //   byte 2  the link: connected (bit 0), the operation awaiting an answer (bits 1-3), the song bank (bits 4-7)
 //   byte 3  the song slot
 // One editor serves every input. Before each, its data and link state go back to what the simulated
-// instrument's complete dump gave, so an input means the same whatever ran before it.
+// instrument's complete dump gave and the header's view is shown, so earlier inputs cannot steer later ones
+// into a state they never leave. The controls are not refreshed back (that would cost more than an input):
+// they keep what the last input showed until the next refresh.
 //
 // With KESTOVA_FUZZ_SEEDS set to a folder, the target first writes seed inputs there: each message of the
 // complete dump and a set of panel changes, handshakes and acknowledgements, on pages in turn.
