@@ -213,6 +213,22 @@ TEST_F (SongPage, PartChoicesSendThePartsProgramAndLeaveTheSongAsItIs)
     EXPECT_EQ (editor.currentSongPart, 3);
 }
 
+TEST (SongPartChoice, ThePartsPadShowsTheChosenProgramWithAndWithoutAnInstrument)
+{
+    ConnectedEditor link;
+    ASSERT_TRUE (link.connect());
+    MainComponent offline;
+
+    for (auto* editor : {&link.editor, &offline})
+    {
+        SCOPED_TRACE (editor == &offline ? "offline" : "connected");
+        editor->songTabButton.setToggleState (true, juce::sendNotificationSync);
+        editor->songPartComboBoxes[2].setSelectedId (2 * 16 + 5 + 1, juce::sendNotificationSync); // C06
+        EXPECT_EQ (editor->songPartPads[2].lineTexts[1], "C06");
+        EXPECT_EQ (editor->songPartPads[2].lineTexts[2], editor->data.programNames[37]);
+    }
+}
+
 TEST_F (SongPage, DropsOnTheEditedListCopyTheSongOfTheBankTheSourceShows)
 {
     editor.songEditButton.setToggleState (true, juce::sendNotificationSync); // EDIT LIST
