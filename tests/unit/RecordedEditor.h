@@ -9,14 +9,25 @@
 #include <memory>
 #include <vector>
 
+/** Makes the page and section a control lies in the shown ones, as a user reaching it would: a control of a
+    view not shown does nothing. The view state is set directly, so that a test's own unit or panel choice
+    stays as it set it (the tabs and section buttons refresh the shown section from the program). */
+inline void showViewOf (MainComponent& editor, const juce::Component& control)
+{
+    const auto view = editor.shownViewOf (control);
+    if (view.page >= 0)
+        editor.currentPage = view.page;
+    if (view.section >= 0)
+        editor.currentSection = view.section;
+}
+
 struct RecordedEditor
 {
     using Messages = std::vector<kestova::SysExMessage>;
 
     RecordedEditor() { editor.setMidiOutput (std::make_unique<RecordingPort> (sent)); }
 
-    // Each action first shows the page and section of its control, as a user reaches it: a control of a view
-    // not shown does nothing.
+    // Each action first shows the page and section of its control.
     void click (juce::Button& button)
     {
         reach (button);
@@ -41,17 +52,7 @@ struct RecordedEditor
         editor.comboBoxChanged (&comboBox);
     }
 
-    /** Shows the page and section a control lies in, through their tab and section button. */
-    void reach (const juce::Component& control)
-    {
-        const auto view = editor.shownViewOf (control);
-        juce::Button* const tabs[] = {&editor.liveTabButton, &editor.songTabButton, &editor.programTabButton,
-                                      &editor.timbreTabButton, &editor.systemTabButton};
-        if (view.page >= 0 && view.page < (int) std::size (tabs))
-            tabs[view.page]->setToggleState (true, juce::sendNotificationSync);
-        if (view.section >= 0 && view.section < (int) std::size (editor.sectionButtons))
-            editor.sectionButtons[view.section].setToggleState (true, juce::sendNotificationSync);
-    }
+    void reach (const juce::Component& control) { showViewOf (editor, control); }
 
     /** What the action sent, and nothing sent before it. */
     Messages sentBy (const std::function<void()>& action)

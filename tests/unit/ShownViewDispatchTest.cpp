@@ -14,7 +14,7 @@ using ProgramLayout::Parent;
 
 namespace
 {
-constexpr auto sync = juce::sendNotificationSync;
+constexpr auto notifyNow = juce::sendNotificationSync;
 enum
 {
     livePage = 0,
@@ -24,11 +24,11 @@ enum
 };
 enum
 {
-    anySection = -1,
-    ePianoSection = 2,
-    soundCollectionSection = 5,
-    synthSection = 7,
-    effectsSection = 8
+    anySectionShown = -1,
+    ePianoShown = 2,
+    soundCollectionShown = 5,
+    synthShown = 7,
+    effectsShown = 8
 };
 
 struct ShownViewDispatch : EffectsFixture
@@ -38,9 +38,9 @@ struct ShownViewDispatch : EffectsFixture
     {
         juce::Button* const tabs[] = {&editor.liveTabButton, &editor.songTabButton, &editor.programTabButton,
                                       &editor.timbreTabButton, &editor.systemTabButton};
-        tabs[page]->setToggleState (true, sync);
+        tabs[page]->setToggleState (true, notifyNow);
         if (section >= 0)
-            editor.sectionButtons[section].setToggleState (true, sync);
+            editor.sectionButtons[section].setToggleState (true, notifyNow);
     }
 
     MainComponent::ProgramRowControls programControls (Parent parent, const char* caption)
@@ -96,25 +96,23 @@ TEST_F (ShownViewDispatch, ControlsActOnlyInTheirShownView)
         std::function<void (T&)> act;
         bool acts;
     } cases[] = {
-        {"E.PIANO + with SYNTH-8 shown", programPage, synthSection, -1, ePianoDetunePlus, false},
-        {"E.PIANO + with E.PIANO shown", programPage, ePianoSection, -1, ePianoDetunePlus, true},
-        {"E.PIANO typed value with SYNTH-8 shown", programPage, synthSection, -1, ePianoDetuneTyped, false},
-        {"E.PIANO typed value with E.PIANO shown", programPage, ePianoSection, -1, ePianoDetuneTyped, true},
-        {"E.PIANO list with SYNTH-8 shown (lists act in any section)", programPage, synthSection, -1, ePianoOutput,
+        {"E.PIANO + with SYNTH-8 shown", programPage, synthShown, -1, ePianoDetunePlus, false},
+        {"E.PIANO + with E.PIANO shown", programPage, ePianoShown, -1, ePianoDetunePlus, true},
+        {"E.PIANO typed value with SYNTH-8 shown", programPage, synthShown, -1, ePianoDetuneTyped, false},
+        {"E.PIANO typed value with E.PIANO shown", programPage, ePianoShown, -1, ePianoDetuneTyped, true},
+        {"E.PIANO list with SYNTH-8 shown (lists act in any section)", programPage, synthShown, -1, ePianoOutput, true},
+        {"E.PIANO list on the SYSTEM page", systemPage, anySectionShown, -1, ePianoOutput, false},
+        {"SYNTH-8 knob with E.PIANO shown (sliders act in any section)", programPage, ePianoShown, -1, synthKnob, true},
+        {"SYNTH-8 knob on the LIVE page", livePage, anySectionShown, -1, synthKnob, false},
+        {"mixer fader on the LIVE page", livePage, anySectionShown, -1, mixerFader, true},
+        {"mixer fader on the PROGRAM page", programPage, ePianoShown, -1, mixerFader, false},
+        {"program list on the PROGRAM page", programPage, ePianoShown, -1, programList, true},
+        {"program list on the TIMBRE page", timbrePage, anySectionShown, -1, programList, false},
+        {"section lamp in another section", programPage, synthShown, -1, ePianoLamp, true},
+        {"section lamp on the LIVE page", livePage, anySectionShown, -1, ePianoLamp, false},
+        {"Chorus + with the Chorus panel shown", programPage, effectsShown, EffectsLayout::chorus, chorusDepthPlus,
          true},
-        {"E.PIANO list on the SYSTEM page", systemPage, anySection, -1, ePianoOutput, false},
-        {"SYNTH-8 knob with E.PIANO shown (sliders act in any section)", programPage, ePianoSection, -1, synthKnob,
-         true},
-        {"SYNTH-8 knob on the LIVE page", livePage, anySection, -1, synthKnob, false},
-        {"mixer fader on the LIVE page", livePage, anySection, -1, mixerFader, true},
-        {"mixer fader on the PROGRAM page", programPage, ePianoSection, -1, mixerFader, false},
-        {"program list on the PROGRAM page", programPage, ePianoSection, -1, programList, true},
-        {"program list on the TIMBRE page", timbrePage, anySection, -1, programList, false},
-        {"section lamp in another section", programPage, synthSection, -1, ePianoLamp, true},
-        {"section lamp on the LIVE page", livePage, anySection, -1, ePianoLamp, false},
-        {"Chorus + with the Chorus panel shown", programPage, effectsSection, EffectsLayout::chorus, chorusDepthPlus,
-         true},
-        {"Chorus + with the Tremolo panel shown", programPage, effectsSection, EffectsLayout::tremolo, chorusDepthPlus,
+        {"Chorus + with the Tremolo panel shown", programPage, effectsShown, EffectsLayout::tremolo, chorusDepthPlus,
          false},
     };
 
@@ -129,8 +127,10 @@ TEST_F (ShownViewDispatch, ControlsActOnlyInTheirShownView)
         const auto messages = sentBy ([&] { c.act (*this); });
         EXPECT_EQ (!messages.empty(), c.acts);
         if (!c.acts)
+        {
             EXPECT_EQ (std::memcmp (&programBefore, &editor.data.editProgram, sizeof (programBefore)), 0)
                 << "changed data";
+        }
     }
 }
 
@@ -145,14 +145,14 @@ TEST_F (ShownViewDispatch, AnEntryStillOpenWhenTheViewChangesLandsWhereItWasType
         int byte, otherUnitByte;
         SysExMessage sent;
     } cases[] = {
-        {"section button", Parent::ePianoContent, ePianoSection,
-         [] (MainComponent& e) { e.sectionButtons[synthSection].setToggleState (true, sync); }, 73, -1,
+        {"section button", Parent::ePianoContent, ePianoShown,
+         [] (MainComponent& e) { e.sectionButtons[synthShown].setToggleState (true, notifyNow); }, 73, -1,
          sysex::parameter (0x0005, 67)},
-        {"page tab", Parent::ePianoContent, ePianoSection,
-         [] (MainComponent& e) { e.systemTabButton.setToggleState (true, sync); }, 73, -1,
+        {"page tab", Parent::ePianoContent, ePianoShown,
+         [] (MainComponent& e) { e.systemTabButton.setToggleState (true, notifyNow); }, 73, -1,
          sysex::parameter (0x0005, 67)},
-        {"unit button", Parent::soundCollectionContent, soundCollectionSection,
-         [] (MainComponent& e) { e.unitButtons[1].setToggleState (true, sync); }, 150, 174,
+        {"unit button", Parent::soundCollectionContent, soundCollectionShown,
+         [] (MainComponent& e) { e.unitButtons[1].setToggleState (true, notifyNow); }, 150, 174,
          sysex::parameter (0x0106, 67)},
     };
 
@@ -165,6 +165,7 @@ TEST_F (ShownViewDispatch, AnEntryStillOpenWhenTheViewChangesLandsWhereItWasType
         const int otherUnit = c.otherUnitByte >= 0 ? byte (c.otherUnitByte) : 0;
 
         // The musician has typed "+3" and not yet pressed return.
+        entry.setText ("0", juce::dontSendNotification); // what the stored 64 shows
         entry.showEditor();
         auto* typing = entry.getCurrentTextEditor();
         ASSERT_NE (typing, nullptr);
@@ -176,6 +177,8 @@ TEST_F (ShownViewDispatch, AnEntryStillOpenWhenTheViewChangesLandsWhereItWasType
         ASSERT_FALSE (messages.empty());
         EXPECT_EQ (messages.front(), c.sent);
         if (c.otherUnitByte >= 0)
+        {
             EXPECT_EQ (byte (c.otherUnitByte), otherUnit);
+        }
     }
 }

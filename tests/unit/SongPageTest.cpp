@@ -32,7 +32,12 @@ struct SongLink
         std::memcpy (song.nameChars, name, std::strlen (name));
     }
 
-    void choose (juce::ComboBox& comboBox, int id) { comboBox.setSelectedId (id, juce::sendNotificationSync); }
+    void choose (juce::ComboBox& comboBox, int id)
+    {
+        showSongPage();
+        comboBox.setSelectedId (id, juce::sendNotificationSync);
+    }
+    void showSongPage() { editor.songTabButton.setToggleState (true, juce::sendNotificationSync); }
 
     ConnectedEditor link;
     MainComponent& editor = link.editor;
@@ -208,6 +213,7 @@ TEST_F (SongPage, PartChoicesSendThePartsProgramAndLeaveTheSongAsItIs)
     EXPECT_EQ (std::memcmp (&before, &editor.data.songs[4][12], sizeof (SongEntry)), 0);
 
     const int program3 = editor.songPartComboBoxes[3].getSelectedId() - 1;
+    showSongPage();
     const auto pressed = sentWhile ([this] { editor.songPartButtons[3].triggerClick(); });
     EXPECT_EQ (pressed, (Sent{sysex::songPartProgram (3, program3)}));
     EXPECT_EQ (editor.currentSongPart, 3);
@@ -231,6 +237,7 @@ TEST (SongPartChoice, ThePartsPadShowsTheChosenProgramWithAndWithoutAnInstrument
 
 TEST_F (SongPage, DropsOnTheEditedListCopyTheSongOfTheBankTheSourceShows)
 {
+    showSongPage();
     editor.songEditButton.setToggleState (true, juce::sendNotificationSync); // EDIT LIST
     ASSERT_TRUE (editor.songEditPanel.isVisible());
     EXPECT_FALSE (editor.editBankComboBox.isEnabled());
@@ -298,6 +305,7 @@ TEST_F (SongPage, DropsOnTheEditedListCopyTheSongOfTheBankTheSourceShows)
 
 TEST_F (SongPage, ListButtonsEditTheEditedListOnlyAndSelectTheirRow)
 {
+    showSongPage();
     editor.songEditButton.setToggleState (true, juce::sendNotificationSync);
 
     const struct
