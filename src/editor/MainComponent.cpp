@@ -28,6 +28,7 @@ MainComponent::MainComponent()
     setUpTimbreControls();
     setUpStoreTimbrePanelFrame();
     setUpConfirmPanels();
+    registerShownViews();
     registerNavigationActions();
     registerLinkMessageHandlers();
     registerProgramMessageHandlers();
@@ -60,29 +61,32 @@ MainComponent::~MainComponent()
 
 void MainComponent::buttonClicked (juce::Button* button)
 {
-    // Each control's action is looked up, not searched: every page group registers its own.
+    // Each control's action is looked up, not searched: every page group registers its own. A control acts
+    // only in the view shown (page, section, effect panel); one of another view is not reachable there.
     const auto action = buttonActions.find (button);
-    if (action != buttonActions.end())
+    if (action != buttonActions.end() && isInShownView (*button, ViewMatch::effectPanel))
         action->second (*button);
 }
 
 void MainComponent::comboBoxChanged (juce::ComboBox* comboBox)
 {
+    // Lists act on their page whatever section is shown (only the shown section's lists are reachable).
     const auto action = comboBoxActions.find (comboBox);
-    if (action != comboBoxActions.end())
+    if (action != comboBoxActions.end() && isInShownView (*comboBox, ViewMatch::page))
         action->second (*comboBox);
 }
 
 void MainComponent::sliderValueChanged (juce::Slider* slider)
 {
     const auto action = sliderActions.find (slider);
-    if (action != sliderActions.end())
+    if (action != sliderActions.end() && isInShownView (*slider, ViewMatch::page))
         action->second (*slider);
 }
 
 void MainComponent::labelTextChanged (juce::Label* label)
 {
+    // Typed values land in the section shown; an entry still open when the view changes is committed first.
     const auto action = labelActions.find (label);
-    if (action != labelActions.end())
+    if (action != labelActions.end() && isInShownView (*label, ViewMatch::section))
         action->second (*label);
 }

@@ -57,6 +57,7 @@ TEST_F (ConfirmNameEntry, TypingKeepsOnlyNameCharactersAndConfirmStoresWhatIsSti
         {"(#1) $5 & 10% +-_.!", "(#1) $5 & 10% +-_.!"},
     };
 
+    editor.programTabButton.setToggleState (true, juce::sendNotificationSync);
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.typed);
@@ -79,6 +80,7 @@ TEST_F (ConfirmNameEntry, TheSongNameBeingTypedIsStoredToo)
 {
     editor.currentSongBank = 1;
     editor.currentSongSlot = 3;
+    editor.songTabButton.setToggleState (true, juce::sendNotificationSync);
     press (editor.songStoreButton);
     ASSERT_TRUE (editor.storeSongPanel.isShowing());
     ASSERT_NE (type (editor.storeSongNameLabel, "New Song?"), nullptr);

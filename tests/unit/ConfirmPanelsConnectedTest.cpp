@@ -11,6 +11,7 @@ TEST (ConfirmPanelsConnected, TheInstrumentHoldsWhatTheStoresConfirm)
     ASSERT_TRUE (link.connect());
 
     // A program under a new name, at another location than the one shown.
+    editor.programTabButton.setToggleState (true, juce::sendNotificationSync);
     editor.programStoreButton.setToggleState (true, juce::dontSendNotification);
     editor.buttonClicked (&editor.programStoreButton);
     ASSERT_TRUE (editor.storeProgramPanel.isVisible());
@@ -29,6 +30,7 @@ TEST (ConfirmPanelsConnected, TheInstrumentHoldsWhatTheStoresConfirm)
     for (int slot = 0; slot < 40; ++slot)
         editor.data.songs[kestova::SongDirectory::editBank][slot] = link.instrument.state.songs[7][39 - slot];
     editor.editBankComboBox.setSelectedItemIndex (1, juce::dontSendNotification);
+    editor.songTabButton.setToggleState (true, juce::sendNotificationSync);
     editor.songEditStoreButton.setToggleState (true, juce::dontSendNotification);
     editor.buttonClicked (&editor.songEditStoreButton);
     editor.buttonClicked (&editor.storeSongListConfirmButton);

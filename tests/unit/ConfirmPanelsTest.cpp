@@ -1,6 +1,7 @@
 // The confirmation panels: STORE opens a panel only with an open link, CONFIRM changes the editor's data and
 // sends exactly the store's messages in order, CANCEL and a link lost before CONFIRM change and send nothing.
 #include "LinkTestSupport.h"
+#include "RecordedEditor.h"
 #include "data/SongLists.h"
 #include "data/StoredNames.h"
 #include "editor/MainComponent.h"
@@ -50,6 +51,7 @@ struct ConfirmPanels : ::testing::Test
 
     void click (juce::Button& button)
     {
+        showViewOf (editor, button);
         // STORE buttons toggle on their press before they report it.
         if (button.getClickingTogglesState())
             button.setToggleState (!button.getToggleState(), juce::dontSendNotification);

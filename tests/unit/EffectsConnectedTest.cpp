@@ -18,6 +18,7 @@ struct EffectsConnected : ::testing::Test
         link.instrument.selectUnitOnPanel (0, 1); // the instrument shows FX2
         link.carry();
         // The EFFECTS section on screen.
+        link.editor.programTabButton.setToggleState (true, juce::sendNotificationSync);
         link.editor.sectionButtons[8].setToggleState (true, juce::dontSendNotification);
         link.editor.buttonClicked (&link.editor.sectionButtons[8]);
     }

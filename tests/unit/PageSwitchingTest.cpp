@@ -1,6 +1,7 @@
 // Page and section switching on the component tree: which panel is shown after each tab and section
 // button, where the re-parented pedal destination names live, which unit the two-unit sections show, the
 // effect preset list shown, and the live-set pad menu's guarded result.
+#include "RecordedEditor.h"
 #include "LinkTestSupport.h"
 #include "editor/MainComponent.h"
 
@@ -33,7 +34,11 @@ struct PageSwitchingTest : ::testing::Test
         return shown;
     }
 
-    void press (juce::Button& button) { button.setToggleState (true, juce::sendNotificationSync); }
+    void press (juce::Button& button)
+    {
+        showViewOf (editor, button);
+        button.setToggleState (true, juce::sendNotificationSync);
+    }
 
     std::shared_ptr<std::vector<kestova::SysExMessage>> sent = std::make_shared<std::vector<kestova::SysExMessage>>();
     MainComponent editor;

@@ -242,6 +242,7 @@ TEST (ProgramEditingOffline, StoresAndRedrawsWithoutAnyMessage)
     MainComponent editor; // no output port
     auto controls = editor.programRowControlsOf (0);
     ASSERT_NE (controls.button, nullptr); // COMMON's split switch
+    showViewOf (editor, *controls.button);
     controls.button->setToggleState (true, juce::dontSendNotification);
     editor.buttonClicked (controls.button);
     EXPECT_EQ (editor.data.editProgram.get (20), 1);

@@ -81,6 +81,21 @@ TEST_F (ProgramLayoutTest, EveryRowsControlLiesInItsParentsPictureWithItsStepBut
     std::set<juce::Component*> seen;
     std::set<juce::Component*> stepButtons;
 
+    // The KEY RANGE sub-panels' pairs stand at places of their own; every other pair at the entry's x + 96 and
+    // x + 157, 8 pixels higher.
+    struct OwnPlaces
+    {
+        const juce::Label* entry;
+        juce::Point<int> decrement, increment;
+    };
+    const OwnPlaces ownPlaces[] = {
+        {&editor.zoneLowLabel, {239, 25}, {300, 25}},
+        {&editor.zoneHighLabel, {589, 25}, {650, 25}},
+        {&editor.splitPanelPointLabel, {239, 25}, {300, 25}},
+        {&editor.zoneSideLabel, {589, 25}, {650, 25}},
+    };
+    std::size_t ownPlacesSeen = 0;
+
     for (std::size_t i = 0; i < ProgramLayout::rows.size; ++i)
     {
         const auto& row = ProgramLayout::rows[i];
@@ -125,9 +140,18 @@ TEST_F (ProgramLayoutTest, EveryRowsControlLiesInItsParentsPictureWithItsStepBut
             EXPECT_TRUE (button->isVisible());
             EXPECT_TRUE (picture.contains (button->getBounds())) << button->getBounds().toString();
         }
-        EXPECT_EQ (controls.decrement->getPosition(), juce::Point<int> (row.place.x + 96, row.place.y - 8));
-        EXPECT_EQ (controls.increment->getPosition(), juce::Point<int> (row.place.x + 157, row.place.y - 8));
+        juce::Point<int> decrement (row.place.x + 96, row.place.y - 8), increment (row.place.x + 157, row.place.y - 8);
+        for (const auto& own : ownPlaces)
+            if (own.entry == controls.label)
+            {
+                decrement = own.decrement;
+                increment = own.increment;
+                ++ownPlacesSeen;
+            }
+        EXPECT_EQ (controls.decrement->getPosition(), decrement);
+        EXPECT_EQ (controls.increment->getPosition(), increment);
     }
+    EXPECT_EQ (ownPlacesSeen, std::size (ownPlaces));
 
     // Every step button belongs to exactly one entry.
     EXPECT_EQ (stepButtons.size(), std::size (editor.programStepButtons));

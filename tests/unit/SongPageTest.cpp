@@ -32,7 +32,12 @@ struct SongLink
         std::memcpy (song.nameChars, name, std::strlen (name));
     }
 
-    void choose (juce::ComboBox& comboBox, int id) { comboBox.setSelectedId (id, juce::sendNotificationSync); }
+    void choose (juce::ComboBox& comboBox, int id)
+    {
+        showSongPage();
+        comboBox.setSelectedId (id, juce::sendNotificationSync);
+    }
+    void showSongPage() { editor.songTabButton.setToggleState (true, juce::sendNotificationSync); }
 
     ConnectedEditor link;
     MainComponent& editor = link.editor;
@@ -208,13 +213,31 @@ TEST_F (SongPage, PartChoicesSendThePartsProgramAndLeaveTheSongAsItIs)
     EXPECT_EQ (std::memcmp (&before, &editor.data.songs[4][12], sizeof (SongEntry)), 0);
 
     const int program3 = editor.songPartComboBoxes[3].getSelectedId() - 1;
+    showSongPage();
     const auto pressed = sentWhile ([this] { editor.songPartButtons[3].triggerClick(); });
     EXPECT_EQ (pressed, (Sent{sysex::songPartProgram (3, program3)}));
     EXPECT_EQ (editor.currentSongPart, 3);
 }
 
+TEST (SongPartChoice, ThePartsPadShowsTheChosenProgramWithAndWithoutAnInstrument)
+{
+    ConnectedEditor link;
+    ASSERT_TRUE (link.connect());
+    MainComponent offline;
+
+    for (auto* editor : {&link.editor, &offline})
+    {
+        SCOPED_TRACE (editor == &offline ? "offline" : "connected");
+        editor->songTabButton.setToggleState (true, juce::sendNotificationSync);
+        editor->songPartComboBoxes[2].setSelectedId (2 * 16 + 5 + 1, juce::sendNotificationSync); // C06
+        EXPECT_EQ (editor->songPartPads[2].lineTexts[1], "C06");
+        EXPECT_EQ (editor->songPartPads[2].lineTexts[2], editor->data.programNames[37]);
+    }
+}
+
 TEST_F (SongPage, DropsOnTheEditedListCopyTheSongOfTheBankTheSourceShows)
 {
+    showSongPage();
     editor.songEditButton.setToggleState (true, juce::sendNotificationSync); // EDIT LIST
     ASSERT_TRUE (editor.songEditPanel.isVisible());
     EXPECT_FALSE (editor.editBankComboBox.isEnabled());
@@ -282,6 +305,7 @@ TEST_F (SongPage, DropsOnTheEditedListCopyTheSongOfTheBankTheSourceShows)
 
 TEST_F (SongPage, ListButtonsEditTheEditedListOnlyAndSelectTheirRow)
 {
+    showSongPage();
     editor.songEditButton.setToggleState (true, juce::sendNotificationSync);
 
     const struct

@@ -33,11 +33,13 @@ struct SynthEditor : RecordedEditor
     // The user's actions, through the listener overrides.
     void turn (NumKnob& k, double value)
     {
+        reach (k);
         k.setValue (value, juce::dontSendNotification);
         editor.sliderValueChanged (&k);
     }
     void drag (ScrollableLabel& label, double value)
     {
+        reach (label);
         label.setValue (value, false);
         editor.labelTextChanged (&label);
     }
@@ -283,6 +285,7 @@ TEST (SynthEditing, EveryEditStoresItsByteAndSendsItsMessage)
          [] (auto& t)
          {
              auto& slider = t.editor.sectionVolumeSliders[5];
+             t.reach (slider);
              slider.setValue (90, juce::dontSendNotification);
              t.editor.sliderValueChanged (&slider);
          },

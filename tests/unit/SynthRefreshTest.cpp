@@ -2,6 +2,7 @@
 // radio pairs, the pitch destination, the ARP mode with its user sequence and content size, the step grid
 // with its row destinations, the envelope drawings, the selector pairs and the running-step marks. No
 // refresh sends anything or changes the data.
+#include "RecordedEditor.h"
 #include "LinkTestSupport.h"
 #include "data/NameTables.h"
 #include "editor/MainComponent.h"
@@ -231,6 +232,7 @@ TEST_F (SynthRefresh, SelectorPairsShowTheirOverlay)
     {
         auto& button = editor.synthSelectorButtons[selector];
         button.setToggleState (true, juce::dontSendNotification);
+        showViewOf (editor, button);
         editor.buttonClicked (&button);
         const auto pair = selector / 2;
         EXPECT_EQ (overlays[pair]->isVisible(), selector % 2 == 1) << selector;

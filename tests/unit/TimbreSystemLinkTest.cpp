@@ -117,6 +117,7 @@ TEST_F (TimbreSystemLink, SystemValuesChangedOnTheInstrumentShowAtOnce)
     EXPECT_EQ (fs1.getSelectedItemIndex(), fs1Shown);
 
     // An edit reaches the instrument.
+    editor.systemTabButton.setToggleState (true, juce::sendNotificationSync);
     editor.buttonClicked (editor.systemRowControlsOf (systemRow ("Transpose")).decrement);
     link.carry();
     EXPECT_EQ (instrument.state.systemData.get (0), 69);

@@ -141,6 +141,9 @@ struct Row
     int minimum = 0; // bounds of the -/+ steps and of typed values
     int maximum = 127;
     StepRule step = StepRule::normal;
+    bool ownStepPlaces = false; // the -/+ pair at the places below instead of the entry's offsets
+    Point decrementPlace{0, 0};
+    Point incrementPlace{0, 0};
 };
 
 /** The bounds a field of a form has unless its row gives others. */
@@ -185,6 +188,30 @@ constexpr Row stepped (Row row, StepRule rule)
 {
     row.step = rule;
     return row;
+}
+
+/** An entry whose - and + buttons stand at places of their own. */
+constexpr Row stepsAt (Row row, Point decrement, Point increment)
+{
+    row.ownStepPlaces = true;
+    row.decrementPlace = decrement;
+    row.incrementPlace = increment;
+    return row;
+}
+
+/** Where an entry's - and + buttons stand: their own places, or the entry's place plus the usual offsets. */
+constexpr Point decrementPlaceOf (const Row& row)
+{
+    return row.ownStepPlaces ? row.decrementPlace
+                             : Point{row.place.x + FrameLayout::decrementOffset.x,
+                                     row.place.y + FrameLayout::decrementOffset.y};
+}
+
+constexpr Point incrementPlaceOf (const Row& row)
+{
+    return row.ownStepPlaces ? row.incrementPlace
+                             : Point{row.place.x + FrameLayout::incrementOffset.x,
+                                     row.place.y + FrameLayout::incrementOffset.y};
 }
 
 //==============================================================================
@@ -285,18 +312,23 @@ constexpr Row commonPanelRows[] = {
                 ValueForm::comboItem, NameList::controllerTarget),
 };
 
+// The sub-panels' -/+ pairs stand 4 pixels further right than the usual offsets, at the same height.
 constexpr Row keyRangeSubPanelRows[] = {
-    stepped (zoneRow (Parent::zoneRangePanel, Group::zoneLowLabel, Kind::noteEntry, {139, 33}, "Low Key", 36, 2,
-                      ValueForm::note),
-             StepRule::zoneLow),
-    stepped (zoneRow (Parent::zoneRangePanel, Group::zoneHighLabel, Kind::noteEntry, {489, 33}, "High Key", 37, 2,
-                      ValueForm::note),
-             StepRule::zoneHigh),
-    programRow (Parent::splitPanel, Group::splitPanelPointLabel, Kind::noteEntry, {139, 33}, "Split Point", 21,
-                ValueForm::note),
-    stepped (zoneRow (Parent::splitPanel, Group::zoneSideLabel, Kind::textEntry, {489, 33}, "Zone Side", 54, 1,
-                      ValueForm::lowerUpper),
-             StepRule::reversed),
+    stepsAt (stepped (zoneRow (Parent::zoneRangePanel, Group::zoneLowLabel, Kind::noteEntry, {139, 33}, "Low Key",
+                               36, 2, ValueForm::note),
+                      StepRule::zoneLow),
+             {239, 25}, {300, 25}),
+    stepsAt (stepped (zoneRow (Parent::zoneRangePanel, Group::zoneHighLabel, Kind::noteEntry, {489, 33}, "High Key",
+                               37, 2, ValueForm::note),
+                      StepRule::zoneHigh),
+             {589, 25}, {650, 25}),
+    stepsAt (programRow (Parent::splitPanel, Group::splitPanelPointLabel, Kind::noteEntry, {139, 33}, "Split Point",
+                         21, ValueForm::note),
+             {239, 25}, {300, 25}),
+    stepsAt (stepped (zoneRow (Parent::splitPanel, Group::zoneSideLabel, Kind::textEntry, {489, 33}, "Zone Side", 54,
+                               1, ValueForm::lowerUpper),
+                      StepRule::reversed),
+             {589, 25}, {650, 25}),
 };
 
 constexpr Row ePianoRows[] = {

@@ -112,10 +112,7 @@ void MainComponent::registerLiveActions()
     {
         const int section = channelSections[channel];
         sliderActions[&mixerFaders[channel]] = [this, section] (juce::Slider& fader)
-        {
-            if (currentPage == 0)
-                setSectionVolume (section, (int)fader.getValue());
-        };
+        { setSectionVolume (section, (int)fader.getValue()); };
         buttonActions[&mixerEnableButtons[channel]] = [this, section] (juce::Button& button)
         { toggleSection (section, button.getToggleState()); };
         buttonLabelActions[&mixerSoundLabels[channel]] = [this, channel] { showMixerChannelSection (channel); };

@@ -8,7 +8,11 @@ std::unordered_map<const juce::Button*, std::function<void (juce::Button&)>> but
 static constexpr int numMessageKinds = 17;
 std::function<void (int value)> messageHandlers[numMessageKinds];
 
-std::unordered_map<const juce::Label*, std::function<void (juce::Label&)>> labelActions;
+// Not const: an entry still open when the view changes is committed through its key (commitOpenEntry).
+std::unordered_map<juce::Label*, std::function<void (juce::Label&)>> labelActions;
 std::unordered_map<const juce::ComboBox*, std::function<void (juce::ComboBox&)>> comboBoxActions;
 std::unordered_map<const juce::Slider*, std::function<void (juce::Slider&)>> sliderActions;
 std::unordered_map<const ButtonLabel*, std::function<void()>> buttonLabelActions; // double-clicks
+
+// The view of each page frame, section panel and effect panel (registerShownViews).
+std::unordered_map<const juce::Component*, ShownView> frameViews;

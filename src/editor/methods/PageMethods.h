@@ -46,3 +46,31 @@ static void liveSetPadMenuCallback (int result, MainComponent* editor, LiveSetMe
 
 // The navigation buttons: page tabs, the connect tab, section buttons and unit buttons.
 void registerNavigationActions();
+
+/** The view in which a frame's controls act: the page shown and, on the PROGRAM page, the section and the
+    effect panel shown (-1: any). */
+struct ShownView
+{
+    int page = -1;
+    int section = -1;
+    int effectPanel = -1;
+};
+
+/** How much of the shown view a control must lie in for its action to run: the page (lists, sliders), also
+    the section (typed values), or also the effect panel (buttons). */
+enum class ViewMatch
+{
+    page,
+    section,
+    effectPanel
+};
+
+/** The view of the nearest of the control and its ancestors that has one, so that a control moved into
+    another frame follows it. The header's controls have none: they act on every page. */
+ShownView shownViewOf (const juce::Component& control) const;
+bool isInShownView (const juce::Component& control, ViewMatch match) const;
+void registerShownViews();
+
+/** Ends the entry still being typed in, as a return key would: its value lands in the view it was typed in,
+    before that view changes. */
+void commitOpenEntry();

@@ -12,11 +12,13 @@ constexpr int effectsSectionIndex = 8;
 
 void MainComponent::registerNavigationActions()
 {
-    // A radio group reports twice: the old tab switched off (its page hidden), then the new one on.
+    // A radio group reports twice: the old tab switched off (its page hidden), then the new one on. An entry
+    // still being typed is committed first, while its page, section and unit are still the shown ones.
     juce::ImageButton* const pageTabs[] = {&liveTabButton, &songTabButton, &programTabButton, &timbreTabButton,
                                            &systemTabButton};
     for (int page = 0; page < (int) std::size (pageTabs); ++page)
         buttonActions[pageTabs[page]] = [this, page] (juce::Button& tab) {
+            commitOpenEntry();
             const bool on = tab.getToggleState();
             showPage (page, on);
             if (on)
@@ -30,6 +32,7 @@ void MainComponent::registerNavigationActions()
 
     for (int section = 0; section < (int) std::size (sectionButtons); ++section)
         buttonActions[&sectionButtons[section]] = [this, section] (juce::Button& button) {
+            commitOpenEntry();
             const bool on = button.getToggleState();
             if (on)
                 currentSection = section;
@@ -38,6 +41,7 @@ void MainComponent::registerNavigationActions()
 
     for (int unit = 0; unit < (int) std::size (unitButtons); ++unit)
         buttonActions[&unitButtons[unit]] = [this, unit] (juce::Button& button) {
+            commitOpenEntry(); // an entry of the shown unit keeps its unit
             if (! button.getToggleState())
                 return;
 

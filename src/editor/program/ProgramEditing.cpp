@@ -327,11 +327,9 @@ void MainComponent::registerProgramEditing()
     comboBoxActions[&reverbTypeComboBox] = [this] (juce::ComboBox& c) { chooseReverbType (c); };
 
     // The program list asks the instrument for the chosen program; its dump brings the program in. On the
-    // LIVE page the list follows a pad, which has sent the selection itself.
-    comboBoxActions[&programComboBox] = [this] (juce::ComboBox&) {
-        if (currentPage != 0)
-            sendSelectProgram (false);
-    };
+    // LIVE page the list follows a pad, which has sent the selection itself: the list acts on its own page
+    // only.
+    comboBoxActions[&programComboBox] = [this] (juce::ComboBox&) { sendSelectProgram (false); };
 
     // The strip's file buttons act once per click and then stand as push buttons again.
     buttonActions[&programLoadButton] = [this] (juce::Button& b) {

@@ -139,9 +139,14 @@ void MainComponent::setUpProgramRows (Parent parent)
             case Kind::decimalEntry:
             case Kind::textEntry:
             case Kind::noteEntry:
-                setUpSteppedEntry (ProgramLayout::entryKindOf (row.kind), *controls.label, *controls.decrement,
-                                   *controls.increment, x, y, *container);
+            {
+                const auto minus = ProgramLayout::decrementPlaceOf (row);
+                const auto plus = ProgramLayout::incrementPlaceOf (row);
+                setUpEntryLabel (ProgramLayout::entryKindOf (row.kind), *controls.label, x, y, *container);
+                setUpDecrementButton (*controls.decrement, minus.x, minus.y, *container);
+                setUpIncrementButton (*controls.increment, plus.x, plus.y, *container);
                 break;
+            }
         }
     }
 }

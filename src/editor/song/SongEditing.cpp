@@ -60,8 +60,10 @@ void MainComponent::chooseSongPartProgram (int part, const juce::ComboBox& combo
     if (program < 0 || part < 0 || part >= SongLayout::numSongParts)
         return;
 
-    // The song itself changes when the instrument reports the part's program.
+    // The part's pad on the LIVE page shows the choice at once; the song itself changes when the instrument
+    // reports the part's program.
     currentSongPart = part;
+    setProgramPadText (songPartPads[part], program >> 4, program & 15);
     refreshSongPartSelection();
     sendSongPartProgram (part, program);
 }
