@@ -1,7 +1,7 @@
 // Places on the SYNTH-8 overlays checked against the pictures drawn there.
+#include "editor/layout/SynthLayout.h"
 #include "controls/Artwork.h"
 #include "controls/NumKnob.h"
-#include "editor/layout/SynthLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@ TEST (SynthLayout, PitchDestinationButtonCoversNoDrawnPixelOfTheKnobsBesideIt)
     // The button is drawn over the MOD ENV knobs' components; it must leave their rings whole at every value.
     const auto place = SynthLayout::pitchDestinationPlace;
     const auto size = Artwork::bounds (SynthLayout::pitchDestinationPictures[0]);
-    const juce::Rectangle<int> button {place.x, place.y, size.getWidth(), size.getHeight()};
+    const juce::Rectangle<int> button{place.x, place.y, size.getWidth(), size.getHeight()};
 
     int knobsBeside = 0;
     for (const auto& row : SynthLayout::knobRows)
     {
-        const juce::Rectangle<int> knob {row.place.x, row.place.y, NumKnob::width, NumKnob::height};
-        if (row.parent != SynthLayout::Parent::modEnvelopeOverlay || ! knob.intersects (button))
+        const juce::Rectangle<int> knob{row.place.x, row.place.y, NumKnob::width, NumKnob::height};
+        if (row.parent != SynthLayout::Parent::modEnvelopeOverlay || !knob.intersects (button))
             continue;
         ++knobsBeside;
 
