@@ -7,6 +7,7 @@
 
 #include "ContactSheet.h"
 #include "Manifest.h"
+#include "Marks.h"
 #include "Painter.h"
 #include "PngWriter.h"
 #include "SourceWriter.h"
@@ -16,7 +17,8 @@
 
 namespace
 {
-// Every picture of the manifest, in its order; false (with the reasons on stderr) when a caption does not fit.
+// Every picture of the manifest, in its order; false (with the reasons on stderr) when a caption does not fit
+// or lies under another control of the picture.
 bool paintAll (std::vector<juce::Image>& images)
 {
     images.clear();
@@ -25,7 +27,9 @@ bool paintAll (std::vector<juce::Image>& images)
     for (const auto& picture : ArtworkManifest::pictures)
     {
         images.push_back (Painter::paint (picture));
-        for (const auto& problem : Theme::takeCaptionProblems())
+        auto problems = Theme::takeCaptionProblems();
+        problems.addArray (Marks::captionsUnderControls (Marks::forPicture (picture)));
+        for (const auto& problem : problems)
         {
             std::cerr << "artgen: " << picture.id << ": " << problem << "\n";
             allFit = false;

@@ -16,6 +16,8 @@ namespace
 {
 using C = Control;
 
+constexpr int stepButtonWidth = 48, stepButtonHeight = 38; // the - and + buttons beside an entry
+
 // Controls whose captions, frames or wells the pictures carry: picture, kind, place of the control in the
 // picture, caption. The places are those of the page layouts: the section panel headers' come from the
 // editor's frame layout; the pages' rows move to their layout tables as those arrive.
@@ -40,21 +42,84 @@ constexpr ControlCaption controls[] = {
 
 using R = juce::Rectangle<int>;
 
-void add (std::vector<Mark>& marks, Kind kind, R area, const char* text = "")
+void add (std::vector<Mark>& marks, Kind kind, R area, const char* text = "", int owner = 0)
 {
-    marks.push_back ({ kind, area, juce::String::fromUTF8 (text) });
+    marks.push_back ({ kind, area, juce::String::fromUTF8 (text), owner });
+}
+
+/** Controls whose caption does not fit beside them and lies above them instead: picture and place. */
+struct CaptionAbove
+{
+    const char* picture;
+    int x, y;
+};
+
+constexpr CaptionAbove captionsAbove[] = {
+    // CLAVI: the sixth rocker fills the room left of the mute switch and the mute value
+    { "content.clavi", 597, 591 },
+    { "content.clavi", 607, 682 },
+};
+
+bool hasCaptionAbove (const ControlCaption& c)
+{
+    for (const auto& above : captionsAbove)
+        if (std::string_view (above.picture) == c.picture && above.x == c.x && above.y == c.y)
+            return true;
+    return false;
+}
+
+const char* nameOf (Control control)
+{
+    switch (control)
+    {
+        case C::entry: return "entry";
+        case C::combo:
+        case C::nameCombo: return "choice box";
+        case C::onOff: return "switch";
+        case C::nameDisplay: return "name display";
+        case C::knob: return "knob";
+        case C::lampSwitch: return "lamp switch";
+        case C::synthCombo: return "synth choice box";
+        case C::systemValue: return "value";
+        case C::systemCombo: return "choice box";
+        case C::rocker: return "rocker";
+    }
+    return "control";
+}
+
+/** A control mark for each part of a control (an entry and its - and + buttons), numbered after the
+    picture's last control. */
+int addControlAreas (std::vector<Mark>& marks, const juce::String& name, std::initializer_list<R> areas)
+{
+    int owner = 1;
+    for (const auto& mark : marks)
+        owner = juce::jmax (owner, mark.owner + 1);
+    for (const auto& area : areas)
+        marks.push_back ({ Kind::control, area, name, owner });
+    return owner;
+}
+
+juce::String describe (R area)
+{
+    return "(" + juce::String (area.getX()) + ", " + juce::String (area.getY()) + ", " + juce::String (area.getWidth())
+           + " x " + juce::String (area.getHeight()) + ")";
 }
 
 bool hasCaption (const char* caption) { return caption != nullptr && caption[0] != 0; }
 
 void addSectionPanelHeader (std::vector<Mark>& marks, bool volume, bool viewport)
 {
+    const auto enable = FrameLayout::sectionEnablePlace;
+    addControlAreas (marks, "on/off switch", { { enable.x, enable.y, 92, 38 } });
+
     if (volume)
     {
         const auto slider = FrameLayout::volumeSliderBounds;
         const auto track = FrameLayout::volumeSliderTrack;
         const auto entry = FrameLayout::volumeEntryBounds;
-        add (marks, Kind::smallCaption, { slider.x, slider.y - 23, slider.width, 18 }, "Volume");
+        addControlAreas (marks, "volume entry", { { entry.x, entry.y, entry.width, entry.height } });
+        const int owner = addControlAreas (marks, "volume slider", { { slider.x, slider.y, slider.width, slider.height } });
+        add (marks, Kind::smallCaption, { slider.x, slider.y - 23, slider.width, 18 }, "Volume", owner);
         add (marks, Kind::track, { slider.x + track.x, slider.y + track.y, track.width, track.height });
         add (marks, Kind::well, { entry.x - 6, entry.y - 3, entry.width + 12, entry.height + 6 });
     }
@@ -222,6 +287,20 @@ void addKeyRangeSubPanel (std::vector<Mark>& marks, std::string_view id, const j
 
 void addSynthContent (std::vector<Mark>& marks)
 {
+    // the buttons the constructor places itself, so that no caption lies under them
+    for (const auto& selector : SynthLayout::selectorRows)
+        addControlAreas (marks, juce::String ("selector ") + selector.picturePrefix,
+                         { { SynthLayout::selectorX, selector.y, 76, 36 } });
+    for (const auto& button : SynthLayout::voiceModeRows)
+        addControlAreas (marks, juce::String ("button ") + button.picturePrefix,
+                         { { button.place.x, button.place.y, 52, 20 } });
+    for (const auto& button : SynthLayout::noiseTypeRows)
+        addControlAreas (marks, juce::String ("button ") + button.picturePrefix,
+                         { { button.place.x, button.place.y, 52, 20 } });
+    for (const auto& button : SynthLayout::sequenceButtonRows)
+        addControlAreas (marks, juce::String ("button ") + button.picturePrefix,
+                         { { button.place.x, button.place.y, 96, 38 } });
+
     add (marks, Kind::smallCaption, { 628, 727, 60, 16 }, "Voice");
     add (marks, Kind::heading, { 10, 782, 830, 12 }, "");
     add (marks, Kind::caption, { 10, 811, 86, 35 }, "FILTER");
@@ -243,7 +322,12 @@ void addSynthContent (std::vector<Mark>& marks)
             add (marks, Kind::well, { 136 + 44 * column - 1, 1217 + 70 * row - 1, 43, 35 });
 }
 
-void addModEnvelopeOverlay (std::vector<Mark>& marks) { add (marks, Kind::well, { 17, 7, 103, 53 }); }
+void addModEnvelopeOverlay (std::vector<Mark>& marks)
+{
+    add (marks, Kind::well, { 17, 7, 103, 53 });
+    const auto place = SynthLayout::pitchDestinationPlace;
+    addControlAreas (marks, "pitch destination button", { { place.x, place.y, 22, 21 } });
+}
 
 /** The TIMBRE panels' model lists and value entries, from the editor's layout rows. */
 void addTimbreRows (std::vector<Mark>& marks, std::string_view id)
@@ -331,52 +415,92 @@ void addControl (std::vector<Mark>& marks, const ControlCaption& c)
 {
     const int x = c.x, y = c.y;
     const bool captioned = hasCaption (c.caption);
+    const auto name = juce::String (nameOf (c.control))
+                      + (captioned ? " \"" + juce::String::fromUTF8 (c.caption) + "\"" : juce::String());
+    const auto entryButtons = [x, y] (int offsetX)
+    {
+        const auto offset = offsetX == 0 ? FrameLayout::decrementOffset : FrameLayout::incrementOffset;
+        return R { x + offset.x, y + offset.y, stepButtonWidth, stepButtonHeight };
+    };
+
+    const auto areaOf = [&]() -> R
+    {
+        switch (c.control)
+        {
+            case C::entry: return { x, y, FrameLayout::entryWidth, FrameLayout::entryHeight };
+            case C::combo: return { x, y, 225, 40 };
+            case C::nameCombo: return { x, y, 290, 44 };
+            case C::onOff: return { x, y, 92, 38 };
+            case C::nameDisplay: return { x, y, FrameLayout::nameDisplayWidth, FrameLayout::entryHeight };
+            case C::knob: return { x, y, 62, 60 };
+            case C::lampSwitch: return { x, y, 44, 60 };
+            case C::synthCombo: return { x, y, c.width, 35 };
+            case C::systemValue: return { x, y, c.width, SystemLayout::valueHeight };
+            case C::systemCombo: return { x, y, c.width, SystemLayout::comboHeight };
+            case C::rocker: return { x, y, 82, 137 };
+        }
+        return {};
+    };
+    const int owner = c.control == C::entry ? addControlAreas (marks, name, { areaOf(), entryButtons (0), entryButtons (1) })
+                                            : addControlAreas (marks, name, { areaOf() });
+    const auto caption = [&] (Kind kind, R area) { add (marks, kind, area, c.caption, owner); };
+
+    if (captioned && hasCaptionAbove (c))
+    {
+        // above the control's top (an entry's - and + buttons reach highest), left-aligned with it
+        const int top = c.control == C::entry ? y + FrameLayout::decrementOffset.y : y;
+        const int left = c.control == C::entry ? x - 6 : x;
+        caption (Kind::caption, { left, top - 33, 200, 31 });
+        if (c.control == C::entry)
+            add (marks, Kind::well, { x - 6, y - 3, 88, 27 });
+        return;
+    }
 
     switch (c.control)
     {
         case C::entry:
             add (marks, Kind::well, { x - 6, y - 3, 88, 27 });
             if (captioned)
-                add (marks, Kind::caption, { x - 145, y - 5, 125, 31 }, c.caption);
+                caption (Kind::caption, { x - 145, y - 5, 125, 31 });
             break;
 
         case C::combo:
             add (marks, Kind::combo, { x, y, 225, 40 });
             if (captioned && y == 27) // in a panel's header: caption above the box
-                add (marks, Kind::smallCaption, { x, y - 22, 225, 18 }, c.caption);
+                caption (Kind::smallCaption, { x, y - 22, 225, 18 });
             else if (captioned)
-                add (marks, Kind::caption, { x - 136, y, 124, 40 }, c.caption);
+                caption (Kind::caption, { x - 136, y, 124, 40 });
             break;
 
         case C::nameCombo: add (marks, Kind::combo, { x, y, 290, 44 }); break;
 
         case C::onOff:
             if (captioned)
-                add (marks, Kind::caption, { x - 135, y, 123, 38 }, c.caption);
+                caption (Kind::caption, { x - 135, y, 123, 38 });
             break;
 
         case C::nameDisplay: add (marks, Kind::well, { x - 4, y - 3, 128, 27 }); break;
 
         case C::knob:
             if (captioned)
-                add (marks, Kind::smallCaption, { x - 9, y + 60, 80, 16 }, c.caption);
+                caption (Kind::smallCaption, { x - 9, y + 60, 80, 16 });
             break;
 
         case C::lampSwitch:
             if (captioned)
-                add (marks, Kind::smallCaption, { x - 18, y + 61, 80, 16 }, c.caption);
+                caption (Kind::smallCaption, { x - 18, y + 61, 80, 16 });
             break;
 
         case C::synthCombo:
             add (marks, Kind::plainBox, { x, y, c.width, 35 });
             if (captioned)
-                add (marks, Kind::smallCaption, { x, y + 36, c.width, 16 }, c.caption);
+                caption (Kind::smallCaption, { x, y + 36, c.width, 16 });
             break;
 
         case C::systemValue:
             add (marks, Kind::lightField, { x - 8, y - 6, c.width + 12, 35 });
             if (captioned)
-                add (marks, Kind::caption, { x - 160, y - 6, 150, 35 }, c.caption);
+                caption (Kind::caption, { x - 160, y - 6, 150, 35 });
             break;
 
         case C::systemCombo:
@@ -384,17 +508,32 @@ void addControl (std::vector<Mark>& marks, const ControlCaption& c)
             if (captioned && x > 800) // second box of a row: a short caption just left of it
             {
                 const int captionWidth = c.width > 100 ? 80 : 36;
-                add (marks, Kind::caption, { x - captionWidth - 4, y, captionWidth, 40 }, c.caption);
+                caption (Kind::caption, { x - captionWidth - 4, y, captionWidth, 40 });
             }
             else if (captioned)
-                add (marks, Kind::caption, { x - 156, y, 150, 40 }, c.caption);
+                caption (Kind::caption, { x - 156, y, 150, 40 });
             break;
 
         case C::rocker:
             if (captioned)
-                add (marks, Kind::smallCaption, { x - 9, y + 139, 100, 16 }, c.caption);
+                caption (Kind::smallCaption, { x - 9, y + 139, 100, 16 });
             break;
     }
+}
+
+juce::StringArray captionsUnderControls (const std::vector<Mark>& marks)
+{
+    juce::StringArray problems;
+    for (const auto& caption : marks)
+    {
+        if (caption.kind != Kind::caption && caption.kind != Kind::smallCaption)
+            continue;
+        for (const auto& control : marks)
+            if (control.kind == Kind::control && control.owner != caption.owner && caption.area.intersects (control.area))
+                problems.add ("caption \"" + caption.text.replace ("\n", " ") + "\" " + describe (caption.area)
+                              + " lies under " + control.text + " " + describe (control.area));
+    }
+    return problems;
 }
 
 std::vector<Mark> forPicture (const ArtworkManifest::Picture& picture)

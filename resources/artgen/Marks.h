@@ -24,7 +24,8 @@ enum class Kind
     lightField,  // light box behind black text
     lightCombo,  // light choice box with arrow
     track,       // unfilled slider track
-    recess       // dark area behind a viewport or strip
+    recess,      // dark area behind a viewport or strip
+    control      // not drawn: where a control of the picture's component lies, its text naming the control
 };
 
 struct Mark
@@ -32,10 +33,15 @@ struct Mark
     Kind kind;
     juce::Rectangle<int> area;
     juce::String text;
+    int owner = 0; // a control mark's number within its picture, and its captions'; 0: no control's
 };
 
 /** Every mark of a picture, in drawing order (empty for pictures without marks). */
 std::vector<Mark> forPicture (const ArtworkManifest::Picture& picture);
+
+/** The captions of a picture that lie under a control other than their own, one line each naming both
+    (a control is drawn over the picture, so such a caption is hidden where they meet). */
+juce::StringArray captionsUnderControls (const std::vector<Mark>& marks);
 
 /** The control kinds that a control table names; each turns into one or more marks. */
 enum class Control

@@ -89,6 +89,7 @@ void drawMarks (juce::Graphics& g, const Picture& picture)
                 g.setColour (Col::rowLine);
                 g.drawRect (area, 1.0f);
                 break;
+            case Kind::control: break;
         }
     }
 }

@@ -210,7 +210,7 @@ constexpr ChoiceButtonRow noiseTypeRows[] = {
 };
 
 constexpr int pitchDestinationByte = 56;
-constexpr Point pitchDestinationPlace{438, 7}; // on the MOD ENV overlay
+constexpr Point pitchDestinationPlace{442, 7}; // on the MOD ENV overlay, clear of the rings of the knobs either side
 constexpr const char* pitchDestinationPictures[] = {"synth.pitchdest.osc12", "synth.pitchdest.osc1",
                                                     "synth.pitchdest.osc2"};
 
