@@ -398,6 +398,50 @@ TEST_F (ConnectionTest, AVersionMismatchAfterAStaleAcknowledgementConnectedTheLi
     }
 }
 
+TEST_F (ConnectionTest, AnEditBetweenCancelAndALateDumpIsNotSentSoEditorAndInstrumentAgree)
+{
+    // The version answer comes in time; the dump it asks for leaves the instrument but is held on the way.
+    instrument.faults.holdReplies = true;
+    clickConnect (true);
+    carry();
+    instrument.releaseHeldReplies();
+    carry();
+    ASSERT_EQ (instrument.dumpsSent, 1);
+    alerts->press (2);
+    carry();
+    ASSERT_TRUE (portsOpen()) << "Cancel leaves the ports open";
+
+    // Another E.PIANO timbre chosen on the TIMBRE page: stored and shown, not sent.
+    const int dumped = instrument.state.editProgram.get (68);
+    const int chosen = dumped == 4 ? 5 : 4;
+    auto& timbreList = editor.timbreSelectComboBoxes[TimbreLayout::ePianoType];
+    const auto choose = [&]
+    {
+        timbreList.setSelectedItemIndex (chosen, juce::dontSendNotification);
+        editor.comboBoxChanged (&timbreList);
+    };
+    editor.timbreTabButton.setToggleState (true, juce::sendNotificationSync);
+    const auto first = wire.sentByEditor().size();
+    choose();
+    carry();
+    EXPECT_EQ (editor.data.editProgram.get (68), chosen);
+    EXPECT_TRUE (sentSince (first).empty());
+
+    // The dump arrives and connects: both hold the instrument's value.
+    instrument.faults.holdReplies = false;
+    instrument.releaseHeldReplies();
+    carry();
+    ASSERT_TRUE (editor.connected.load());
+    EXPECT_EQ (instrument.state.editProgram.get (68), dumped);
+    EXPECT_EQ (editor.data.editProgram.get (68), dumped);
+    EXPECT_EQ (timbreList.getSelectedItemIndex(), dumped);
+
+    // Connected, the same choice reaches the instrument.
+    choose();
+    carry();
+    EXPECT_EQ (instrument.state.editProgram.get (68), chosen);
+}
+
 TEST_F (ConnectionTest, ReleaseTwoPointSixtyIsNewEnough)
 {
     instrument.version = { 3, 2, 60, 4 };

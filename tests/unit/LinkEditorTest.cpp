@@ -228,6 +228,7 @@ TEST_F (EditorLinkTest, BankSelectionStoresTheEntriesBeforeItsAcknowledgement)
 
 TEST_F (EditorLinkTest, EditsAndStoresReachTheInstrumentsState)
 {
+    editor.connected = true;
     editor.sendParameter (0x0513, 100);
     editor.sendZoneValue (2, 1, 30);
     editor.sendSystemValue (14, 5);

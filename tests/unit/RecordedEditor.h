@@ -13,7 +13,11 @@ struct RecordedEditor
 {
     using Messages = std::vector<kestova::SysExMessage>;
 
-    RecordedEditor() { editor.setMidiOutput (std::make_unique<RecordingPort> (sent)); }
+    RecordedEditor()
+    {
+        editor.setMidiOutput (std::make_unique<RecordingPort> (sent));
+        editor.connected = true; // edits go out only while connected
+    }
 
     void click (juce::Button& button) { editor.buttonClicked (&button); }
     void toggle (juce::Button& button, bool on)
