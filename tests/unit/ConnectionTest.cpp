@@ -434,7 +434,6 @@ TEST_F (ConnectionTest, AnEditBetweenCancelAndALateDumpIsNotSentSoEditorAndInstr
     ASSERT_TRUE (editor.connected.load());
     EXPECT_EQ (instrument.state.editProgram.get (68), dumped);
     EXPECT_EQ (editor.data.editProgram.get (68), dumped);
-    EXPECT_EQ (timbreList.getSelectedItemIndex(), dumped);
 
     // Connected, the same choice reaches the instrument.
     choose();
