@@ -23,6 +23,7 @@ struct EditFixture
         auto output = std::make_unique<CountingPort>();
         port = output.get();
         editor.setMidiOutput (std::move (output));
+        editor.connected = true; // edits go out only while connected
     }
 
     MainComponent::ProgramRowControls row (ProgramLayout::Parent parent, const char* caption)

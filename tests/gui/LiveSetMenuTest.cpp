@@ -14,6 +14,7 @@ protected:
     void SetUp() override
     {
         editor.setMidiOutput (std::make_unique<RecordingPort> (sent));
+        editor.connected = true; // edits go out only while connected
         window = std::make_unique<juce::DocumentWindow> ("LIVE", juce::Colours::black, 0);
         window->setUsingNativeTitleBar (true);
         window->setContentNonOwned (&editor, true);
@@ -47,11 +48,12 @@ TEST_F (LiveSetMenu, ADoubleClickOpensTheProgramMenuAndSelectsNothing)
 {
     editor.liveSets[0][4] = 9;
     ASSERT_TRUE (editor.liveSetPads[4].isShowing());
+    ASSERT_EQ (editor.highlightedLiveSetPad, 0); // the current program 0, on the first pad holding it
 
     doubleClick (editor.liveSetPads[4]);
     runMessageLoop();
     EXPECT_TRUE (sent->empty());
-    EXPECT_EQ (editor.highlightedLiveSetPad, -1);
+    EXPECT_EQ (editor.highlightedLiveSetPad, 0);
     EXPECT_EQ (editor.pendingOperation, 0);
     EXPECT_FALSE (editor.liveSetPads[4].doubleClicked);     // the click it posted consumed the flag
     EXPECT_TRUE (juce::PopupMenu::dismissAllActiveMenus()); // a menu was open

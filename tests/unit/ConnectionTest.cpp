@@ -125,6 +125,25 @@ struct ConnectionTest : ::testing::Test
         EXPECT_EQ (wire.sentByEditor().size(), before);
     }
 
+    /** In the version mismatch state: link closed, no timer, indicator unlit, tab on, box with the reason. */
+    void expectVersionMismatch (const juce::String& text)
+    {
+        const auto& box = alerts->last();
+        EXPECT_TRUE (box.shown);
+        EXPECT_NE (editor.alertWindow, nullptr);
+        EXPECT_EQ (box.content.title, "Kestova");
+        EXPECT_EQ (box.content.message, text);
+        EXPECT_EQ (box.content.buttons, (Buttons { { "Cancel", 2 } }));
+        EXPECT_TRUE (portsClosed());
+        EXPECT_FALSE (timerRunning (MainComponent::replyTimeoutTimer));
+        EXPECT_FALSE (timerRunning (MainComponent::keepAliveTimer));
+        EXPECT_FALSE (editor.connected.load());
+        EXPECT_TRUE (ledUnlit());
+        EXPECT_EQ (editor.modelLabel.getText(), "");
+        EXPECT_EQ (editor.firmwareLabel.getText(), "");
+        EXPECT_TRUE (editor.connectButton.getToggleState()) << "the tab stays on until Cancel";
+    }
+
     LogCapture log;
     SimulatedWire wire; // outlives the editor's ports
     MainComponent editor;
@@ -334,17 +353,9 @@ TEST_F (ConnectionTest, VersionMismatchKeepsTheSearchBoxWithTheReason)
         clickConnect (true);
         carry();
 
-        const auto& box = alerts->last();
         EXPECT_EQ (alerts->windows.size(), 1u) << "no failure alert, no time-out";
-        EXPECT_TRUE (box.shown);
-        EXPECT_EQ (box.content.title, "Kestova");
-        EXPECT_EQ (box.content.message, c.text);
         EXPECT_TRUE (c.text.endsWith ("1.10 or later.") || c.text == editorTooOldText);
-        EXPECT_EQ (box.content.buttons, (Buttons { { "Cancel", 2 } }));
-        EXPECT_TRUE (portsClosed());
-        EXPECT_FALSE (timerRunning (MainComponent::replyTimeoutTimer));
-        EXPECT_FALSE (editor.connected.load());
-        EXPECT_TRUE (editor.connectButton.getToggleState()) << "the tab stays on until Cancel";
+        expectVersionMismatch (c.text);
         EXPECT_EQ (sentSince (first), std::vector<SysExMessage> { sysex::ping() });
         EXPECT_EQ (instrument.dumpsSent, 0);
 
@@ -354,6 +365,80 @@ TEST_F (ConnectionTest, VersionMismatchKeepsTheSearchBoxWithTheReason)
         expectIdle();
         alerts->windows.clear();
     }
+}
+
+TEST_F (ConnectionTest, AVersionMismatchAfterAStaleAcknowledgementConnectedTheLinkUndoesTheConnection)
+{
+    // The acknowledgement of an earlier dump request arrives before the version answer: the link counts as
+    // connected (keep-alive running, indicator lit, box closed) when the mismatch is handled.
+    struct Case
+    {
+        const char* name;
+        SimulatedInstrument::Version version;
+        juce::String text;
+    };
+
+    for (const auto& c : { Case { "release 1.09", { 3, 1, 9, 2 }, firmwareOutOfDate },
+                           Case { "format level 6", { 6, 1, 10, 2 }, editorTooOldText } })
+    {
+        SCOPED_TRACE (c.name);
+        instrument.version = c.version;
+        clickConnect (true);
+        instrument.sendUnprompted (sysex::ack (SysExCommand::dumpRequest, 0));
+        carry();
+
+        expectVersionMismatch (c.text);
+        EXPECT_EQ (instrument.dumpsSent, 0);
+
+        alerts->press (2);
+        carry();
+        EXPECT_EQ (editor.alertWindow, nullptr);
+        expectIdle();
+        alerts->windows.clear();
+    }
+}
+
+TEST_F (ConnectionTest, AnEditBetweenCancelAndALateDumpIsNotSentSoEditorAndInstrumentAgree)
+{
+    // The version answer comes in time; the dump it asks for leaves the instrument but is held on the way.
+    instrument.faults.holdReplies = true;
+    clickConnect (true);
+    carry();
+    instrument.releaseHeldReplies();
+    carry();
+    ASSERT_EQ (instrument.dumpsSent, 1);
+    alerts->press (2);
+    carry();
+    ASSERT_TRUE (portsOpen()) << "Cancel leaves the ports open";
+
+    // Another E.PIANO timbre chosen on the TIMBRE page: stored and shown, not sent.
+    const int dumped = instrument.state.editProgram.get (68);
+    const int chosen = dumped == 4 ? 5 : 4;
+    auto& timbreList = editor.timbreSelectComboBoxes[TimbreLayout::ePianoType];
+    const auto choose = [&]
+    {
+        timbreList.setSelectedItemIndex (chosen, juce::dontSendNotification);
+        editor.comboBoxChanged (&timbreList);
+    };
+    editor.timbreTabButton.setToggleState (true, juce::sendNotificationSync);
+    const auto first = wire.sentByEditor().size();
+    choose();
+    carry();
+    EXPECT_EQ (editor.data.editProgram.get (68), chosen);
+    EXPECT_TRUE (sentSince (first).empty());
+
+    // The dump arrives and connects: both hold the instrument's value.
+    instrument.faults.holdReplies = false;
+    instrument.releaseHeldReplies();
+    carry();
+    ASSERT_TRUE (editor.connected.load());
+    EXPECT_EQ (instrument.state.editProgram.get (68), dumped);
+    EXPECT_EQ (editor.data.editProgram.get (68), dumped);
+
+    // Connected, the same choice reaches the instrument.
+    choose();
+    carry();
+    EXPECT_EQ (instrument.state.editProgram.get (68), chosen);
 }
 
 TEST_F (ConnectionTest, ReleaseTwoPointSixtyIsNewEnough)

@@ -251,7 +251,7 @@ TEST_F (FileCommandsTest, DialogsAskWithTheirTitlesPatternsAndPlaces)
 }
 
 //==============================================================================
-TEST_F (FileCommandsTest, AProgramFileLoadsUnderItsFileNameIntoTheCurrentSlotAndIsStoredThere)
+TEST_F (FileCommandsTest, AProgramFileLoadsUnderItsFileNameIntoTheCurrentSlot)
 {
     editor.currentProgram = 7;
     run (&MainComponent::openProgramFile, fileWith ("my piano.kxp", ProgramFile::bytesOf (patternedProgram())));
@@ -263,10 +263,7 @@ TEST_F (FileCommandsTest, AProgramFileLoadsUnderItsFileNameIntoTheCurrentSlotAnd
     EXPECT_EQ (editor.data.programNames[6], "EMPTY");
     EXPECT_EQ (editor.programComboBox.getSelectedItemIndex(), 7);
     EXPECT_TRUE (alerts->windows.empty()); // not connected: no question
-
-    const std::vector<SysExMessage> expectedSends{sysex::programDump (expected), sysex::storeProgram (7),
-                                                  sysex::selectProgram (7, true)};
-    EXPECT_EQ (*sent, expectedSends);
+    EXPECT_TRUE (sent->empty());           // and nothing sent, though the output is open
 }
 
 TEST_F (FileCommandsTest, WhileConnectedOnlyAYesLoadsTheProgram)
@@ -293,11 +290,13 @@ TEST_F (FileCommandsTest, WhileConnectedOnlyAYesLoadsTheProgram)
         EXPECT_TRUE (sent->empty());
     }
 
+    // "Yes": the program is sent and stored in the current slot, which is then selected.
     alerts->answerModal = [] (ScriptedAlerts::Window&) { return fileText::yesCode; };
     run (&MainComponent::openProgramFile, file);
     EXPECT_EQ (editor.data.programNames[0], "other");
-    ASSERT_EQ (sent->size(), 3u);
-    EXPECT_EQ (sent->front(), sysex::programDump (editor.data.editProgram));
+    const std::vector<SysExMessage> expectedSends{sysex::programDump (editor.data.editProgram), sysex::storeProgram (0),
+                                                  sysex::selectProgram (0, true)};
+    EXPECT_EQ (*sent, expectedSends);
 }
 
 TEST_F (FileCommandsTest, AnOldProgramFileIsUpgradedAsItLoads)
@@ -317,6 +316,7 @@ TEST_F (FileCommandsTest, ASynthPresetReplacesOnlyTheSynthSoundAndIsSent)
     for (int i = 0; i < SynthPresetData::size; ++i)
         preset.bytes[i] = (uint8_t)(i + 10);
     const auto before = editor.data.editProgram;
+    editor.connected = true;
 
     run (&MainComponent::openSynthPresetFile, fileWith ("bright.kxsp", SynthPresetFile::bytesOf (preset)));
 
@@ -471,6 +471,7 @@ TEST_F (FileCommandsTest, ASaveOverAFolderIsReported)
 //==============================================================================
 TEST_F (FileCommandsTest, StoringAUserSequenceNeedsAYes)
 {
+    editor.connected = true;
     editor.currentUserSequence = 2;
     *editor.data.editSequence.step (1, 1) = 0x33;
     const auto before = editor.data.userSequences[2];

@@ -1,6 +1,7 @@
 // The editor's receive path against the simulated instrument: hand-off, stores on the message thread,
 // the handshake on the receiving thread, and the full dump.
 #include "LinkTestSupport.h"
+#include "ScriptedAlerts.h"
 #include "SimulatedWire.h"
 #include "editor/MainComponent.h"
 #include "data/TimbreDecode.h"
@@ -43,7 +44,13 @@ InstrumentData afterDump (const InstrumentData& instrument)
 
 struct EditorLinkTest : ::testing::Test
 {
-    EditorLinkTest() { editor.setMidiOutput (wire.openEditorOutput()); }
+    EditorLinkTest()
+    {
+        editor.setMidiOutput (wire.openEditorOutput());
+        editor.alertBackend = std::make_unique<ScriptedAlerts>(); // a version problem shows its reason
+    }
+
+    ~EditorLinkTest() override { editor.closeAlert(); }
 
     /** What connecting does before the handshake: wait for the dump, time it, ping. */
     void startHandshake()
@@ -228,6 +235,7 @@ TEST_F (EditorLinkTest, BankSelectionStoresTheEntriesBeforeItsAcknowledgement)
 
 TEST_F (EditorLinkTest, EditsAndStoresReachTheInstrumentsState)
 {
+    editor.connected = true;
     editor.sendParameter (0x0513, 100);
     editor.sendZoneValue (2, 1, 30);
     editor.sendSystemValue (14, 5);

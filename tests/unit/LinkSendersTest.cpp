@@ -1,5 +1,6 @@
 #include "LinkTestSupport.h"
 #include "editor/MainComponent.h"
+#include "link/MessageBuilders.h"
 #include "link/TimbreCurves.h"
 #include "data/ProgramPacking.h"
 #include "link/ValueCoding.h"
@@ -14,7 +15,11 @@ namespace
 {
 struct SendersTest : ::testing::Test
 {
-    SendersTest() { editor.setMidiOutput (std::make_unique<RecordingPort> (sent)); }
+    SendersTest()
+    {
+        editor.setMidiOutput (std::make_unique<RecordingPort> (sent));
+        editor.connected = true;
+    }
 
     /** The messages one call sends. */
     std::vector<SysExMessage> sentBy (const std::function<void (MainComponent&)>& call)
@@ -276,4 +281,23 @@ TEST_F (SendersTest, NothingIsSentWhileNoOutputIsOpen)
     editor.sendSongEntry (0, 0);
     editor.sendElectricPianoCurve (0, 0);
     EXPECT_TRUE (sent->empty());
+}
+
+TEST_F (SendersTest, WhileNotConnectedOnlyTheHandshakeGoesOut)
+{
+    // The ports are open (a search cancelled, a late dump on its way): edits, selections and stores wait
+    // for the connection; the ping and the dump request do not.
+    editor.connected = false;
+    const auto sentNow = sentBy (
+        [] (auto& e)
+        {
+            e.sendParameter (0x0100, 3);
+            e.sendTimbreValue (0, 1, 2, 60);
+            e.sendSelectSongPosition (2, 0);
+            e.sendProgram();
+            e.sendStoreProgram (5);
+            e.sendPing();
+            e.sendDumpRequest();
+        });
+    EXPECT_EQ (sentNow, (std::vector<SysExMessage> { sysex::ping(), sysex::dumpRequest() }));
 }

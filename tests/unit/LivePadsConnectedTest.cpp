@@ -76,3 +76,41 @@ TEST (LivePadsConnected, TheDumpRenamesThePadsOfTheShownLiveSet)
     EXPECT_NE (link.instrument.state.programNames[18], "EMPTY");
     EXPECT_EQ (editor.programPads[5].lineTexts[2], link.instrument.state.programNames[link.instrument.currentProgram]);
 }
+
+TEST (LivePadsConnected, TheDumpMarksTheCurrentProgramOnTheShownLiveSet)
+{
+    // The instrument's current program is 37. A pad is highlighted (and the mixer button enabled) exactly
+    // when the shown set holds it, the first pad of two holding it.
+    const struct
+    {
+        const char* name;
+        int mode;
+        std::vector<std::pair<int, int>> entries; // pad, program
+        int highlighted;
+    } rows[] = {
+        {"live set 1, on pad 6", 2, {{6, 37}}, 6},
+        {"live set 2, on pads 4 and 20", 3, {{20, 37}, {4, 37}}, 4},
+        {"live set 1, not in the set", 2, {{6, 36}}, -1},
+        {"live set 2, only in the other set", 3, {{0, 38}}, -1},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.name);
+        ConnectedEditor link;
+        auto& editor = link.editor;
+        for (auto& set : editor.liveSets)
+            std::fill (std::begin (set), std::end (set), 200);
+        for (const auto& [pad, program] : row.entries)
+            editor.liveSets[row.mode - 2][pad] = program;
+        if (row.highlighted < 0)
+            editor.liveSets[(row.mode - 2) ^ 1][9] = 37;
+        editor.liveModeButtons[row.mode].setToggleState (true, juce::sendNotificationSync);
+
+        ASSERT_TRUE (link.connect());
+        ASSERT_EQ (editor.currentProgram, 37);
+        EXPECT_EQ (editor.highlightedLiveSetPad, row.highlighted);
+        for (int pad = 0; pad < 24; ++pad)
+            EXPECT_EQ (isSelected (editor.liveSetPads[pad]), pad == row.highlighted) << "pad " << pad;
+        EXPECT_EQ (editor.liveMixerButton.isEnabled(), row.highlighted >= 0);
+    }
+}

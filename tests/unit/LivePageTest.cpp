@@ -130,6 +130,7 @@ TEST_F (LivePage, EachModeShowsItsPadsAndPlacesTheMixer)
     {
         SCOPED_TRACE (row.mode);
         showMode (row.mode);
+        const bool enabledWhenShown = editor.liveMixerButton.isEnabled(); // a shown set marks the program
         editor.refreshProgramView(); // what a program arriving does: the live-set highlight follows it
         EXPECT_EQ (editor.currentLiveMode, row.mode);
         EXPECT_TRUE (editor.livePage.isVisible());
@@ -144,6 +145,7 @@ TEST_F (LivePage, EachModeShowsItsPadsAndPlacesTheMixer)
         if (row.mixerButton)
         {
             EXPECT_FALSE (editor.liveMixerButton.getToggleState());
+            EXPECT_EQ (enabledWhenShown, row.mixerButtonEnabled);
             EXPECT_EQ (editor.liveMixerButton.isEnabled(), row.mixerButtonEnabled);
         }
         for (int other = 0; other < 4; ++other)
@@ -413,8 +415,8 @@ TEST_F (LivePage, LiveSetPadsSelectTheirProgramAndKeepTheHighlightWhenItArrives)
     set[8] = 99;
     showMode (3);
     EXPECT_EQ (editor.liveSetPads[3].lineTexts[1], "C09");
-    EXPECT_EQ (editor.highlightedLiveSetPad, -1);
-    EXPECT_FALSE (editor.liveMixerButton.isEnabled());
+    EXPECT_EQ (editor.highlightedLiveSetPad, 0) << "the current program 0, on the first pad holding it";
+    EXPECT_TRUE (editor.liveMixerButton.isEnabled());
 
     const auto messages = sentBy (
         [this]

@@ -13,7 +13,11 @@ using P = kestova::ProgramData;
 
 struct PageSwitchingTest : ::testing::Test
 {
-    PageSwitchingTest() { editor.setMidiOutput (std::make_unique<RecordingPort> (sent)); }
+    PageSwitchingTest()
+    {
+        editor.setMidiOutput (std::make_unique<RecordingPort> (sent));
+        editor.connected = true; // so that a send would show
+    }
 
     /** The ten section panels in currentSection order. */
     std::vector<juce::Component*> sectionPanels()

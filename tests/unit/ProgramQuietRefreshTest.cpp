@@ -67,6 +67,7 @@ struct ProgramQuietRefreshTest : ::testing::Test
     ProgramQuietRefreshTest()
     {
         editor.setMidiOutput (std::make_unique<RecordingPort> (sent));
+        editor.connected = true; // so that a send would show
         spy.attach (editor);
     }
 

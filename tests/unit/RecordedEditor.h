@@ -25,7 +25,11 @@ struct RecordedEditor
 {
     using Messages = std::vector<kestova::SysExMessage>;
 
-    RecordedEditor() { editor.setMidiOutput (std::make_unique<RecordingPort> (sent)); }
+    RecordedEditor()
+    {
+        editor.setMidiOutput (std::make_unique<RecordingPort> (sent));
+        editor.connected = true; // edits go out only while connected
+    }
 
     // Each action first shows the page and section of its control.
     void click (juce::Button& button)

@@ -395,6 +395,7 @@ TEST (SongPageQuiet, RefreshesAndReceivedChangesNotifyNoControlOfTheSongPages)
     MainComponent editor;
     auto log = std::make_shared<std::vector<SysExMessage>>();
     editor.setMidiOutput (std::make_unique<RecordingPort> (log));
+    editor.connected = true; // so that a send would show
     Spy spy;
     spy.attach (editor.songListPanel);
     spy.attach (editor.songEditPanel);

@@ -17,7 +17,11 @@ namespace
 {
 struct SynthRefresh : ::testing::Test
 {
-    SynthRefresh() { editor.setMidiOutput (std::make_unique<RecordingPort> (sent)); }
+    SynthRefresh()
+    {
+        editor.setMidiOutput (std::make_unique<RecordingPort> (sent));
+        editor.connected = true; // so that a send would show
+    }
 
     NumKnob& knob (int byte) { return editor.synthKnobs[rowWithByte (SynthLayout::knobRows, byte)]; }
     CustomComboBox& combo (int byte) { return editor.synthComboBoxes[rowWithByte (SynthLayout::comboRows, byte)]; }

@@ -38,6 +38,7 @@ TEST (SystemTimbreQuietRefresh, RefreshersNotifyAndSendNothing)
     auto sent = std::make_shared<std::vector<kestova::SysExMessage>>();
     MainComponent editor;
     editor.setMidiOutput (std::make_unique<RecordingPort> (sent));
+    editor.connected = true; // so that a send would show
     Spy spy;
     for (juce::Component* page :
          {(juce::Component*)&editor.systemPage, (juce::Component*)&editor.timbreStrip,

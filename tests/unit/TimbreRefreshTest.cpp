@@ -19,6 +19,7 @@ struct TimbreRefresh : ::testing::Test
     TimbreRefresh()
     {
         editor.setMidiOutput (std::make_unique<RecordingPort> (sent));
+        editor.connected = true; // so that a send would show
         sent->clear();
     }
 

@@ -160,17 +160,30 @@ void MainComponent::messageBoxCallback (int result, MainComponent* editor)
 
 void MainComponent::handleVersionMismatch (int reason)
 {
-    // The instrument cannot be worked with: the link is closed; the search box stays open with the reason.
-    connected = false;
+    // The instrument cannot be worked with: the link closes and the search box shows the reason, whatever
+    // state the link had reached. An earlier dump's late acknowledgement may have connected it just before
+    // (keep-alive running, indicator lit, search box closed): that is all undone here too.
     stopTimer (replyTimeoutTimer);
     midiInput.reset();
     setMidiOutput (nullptr);
+    setConnected (false);
 
+    juce::String text;
     if (reason == firmwareTooOld)
-        setAlertMessage (connectionText::firmwareOutOfDate + releaseNumberText (minimumFirmwareRelease)
-                         + connectionText::firmwareOutOfDateEnd);
+        text = connectionText::firmwareOutOfDate + releaseNumberText (minimumFirmwareRelease)
+               + connectionText::firmwareOutOfDateEnd;
     else if (reason == editorTooOld)
-        setAlertMessage (connectionText::editorTooOld);
+        text = connectionText::editorTooOld;
+    else
+        return;
+
+    // The tab stays on until the box's Cancel switches it off.
+    connectButton.setToggleState (true, juce::dontSendNotification);
+    if (alertWindow != nullptr)
+        setAlertMessage (text);
+    else
+        showAlert (connectionText::searchTitle, text, connectionText::cancelButton, connectionText::cancelCode, {}, 0,
+                   {}, 0, &MainComponent::messageBoxCallback);
 }
 
 void MainComponent::setMidiPorts (std::unique_ptr<MidiPorts> ports)

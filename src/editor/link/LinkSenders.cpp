@@ -9,6 +9,16 @@ using namespace kestova;
 //==============================================================================
 void MainComponent::sendToInstrument (const SysExMessage& message)
 {
+    // Edits, selections and stores go out only while connected. The ports stay open after the search box's
+    // Cancel and a late dump may still complete: an edit sent meanwhile would be applied by the instrument
+    // and then overwritten in the editor by the rest of the older dump. Kept here, the edit still shows, and
+    // the dump then shows the instrument's value.
+    if (connected)
+        sendOnLink (message);
+}
+
+void MainComponent::sendOnLink (const SysExMessage& message)
+{
     if (message.empty())
         return;
 
@@ -33,8 +43,9 @@ bool MainComponent::isOutputOpen()
 }
 
 //==============================================================================
-void MainComponent::sendPing() { sendToInstrument (sysex::ping()); }
-void MainComponent::sendDumpRequest() { sendToInstrument (sysex::dumpRequest()); }
+// The handshake and the keep-alive: the link's own messages, sent before it counts as connected.
+void MainComponent::sendPing() { sendOnLink (sysex::ping()); }
+void MainComponent::sendDumpRequest() { sendOnLink (sysex::dumpRequest()); }
 void MainComponent::sendStoreSystem() { sendToInstrument (sysex::storeSystem()); }
 
 void MainComponent::sendParameter (int code, int value) { sendToInstrument (sysex::parameter (code, value)); }

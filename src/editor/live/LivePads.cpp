@@ -102,16 +102,16 @@ void MainComponent::refreshLiveSetPads()
     if (!isLiveSetMode (currentLiveMode))
         return;
 
-    const auto& set = liveSets[currentLiveMode - liveSet1Mode];
+    const int liveSet = currentLiveMode - liveSet1Mode;
+    const auto& set = liveSets[liveSet];
     for (int i = 0; i < numLiveSetPads; ++i)
     {
         liveSetPads[i].setVisible (true);
         setProgramPadText (liveSetPads[i], set[i] >> 4, set[i] & 15);
     }
-    if (auto* old = padAt (liveSetPads, highlightedLiveSetPad))
-        setPadHighlight (*old, false);
-    highlightedLiveSetPad = -1;
-    liveMixerButton.setEnabled (false);
+    // Once the pads are written the highlight marks the current program again (and the mixer button
+    // follows it): a refresh after the program view, as at the end of a dump, must not leave it cleared.
+    highlightLiveSetPad (liveSet);
 }
 
 void MainComponent::highlightLiveSetPad (int liveSet)

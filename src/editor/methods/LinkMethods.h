@@ -2,8 +2,9 @@
 // The instrument link: senders, receiver and connection.
 
 //==============================================================================
-// Senders: each builds one complete message and hands it to the output at once. While no output is open
-// they send nothing; callers behave the same either way.
+// Senders: each builds one complete message and hands it to the output at once. While no output is open,
+// and (except for the ping and the dump request) while the link is not connected, they send nothing;
+// callers behave the same either way.
 void sendPing();
 void sendParameter (int code, int value);
 void sendCommonValue (int index, int value);
@@ -30,8 +31,12 @@ void sendSequenceValue (int row, int destination, int step, int value);
 void sendStoreUserSequence (int index);
 void sendEditSequence();
 
-/** Sends one complete message; serialised, since the dump request goes out from the MIDI input thread. */
+/** Sends one edit, selection or store: only while connected (see sendOnLink). */
 void sendToInstrument (const kestova::SysExMessage& message);
+
+/** Sends one complete message whenever an output is open; serialised, since the dump request goes out
+    from the MIDI input thread. */
+void sendOnLink (const kestova::SysExMessage& message);
 
 /** Installs (or with nullptr closes) the output, under the same lock as the sends. */
 void setMidiOutput (std::unique_ptr<kestova::MidiOutputPort> output);
