@@ -19,6 +19,19 @@ set(KESTOVA_JUCE_MODULES
     juce::juce_audio_basics
     juce::juce_audio_devices)
 
+# kestova_juce: the JUCE modules, compiled once per build tree. The editor's library, the artwork generator,
+# the tests, the benchmarks and the tools all link it. The modules are linked PRIVATE so that their sources
+# are compiled here only; their definitions and include directories are handed on through the interface.
+add_library(kestova_juce STATIC)
+target_compile_definitions(kestova_juce
+    PRIVATE ${KESTOVA_JUCE_DEFINITIONS}
+    INTERFACE $<TARGET_PROPERTY:kestova_juce,COMPILE_DEFINITIONS>)
+target_include_directories(kestova_juce INTERFACE $<TARGET_PROPERTY:kestova_juce,INCLUDE_DIRECTORIES>)
+target_link_libraries(kestova_juce
+    PRIVATE ${KESTOVA_JUCE_MODULES}
+    PUBLIC juce::juce_recommended_config_flags juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+set_target_properties(kestova_juce PROPERTIES POSITION_INDEPENDENT_CODE TRUE)
+
 # Our own code: JUCE's recommended warnings plus a few more. g++ 12 reports -Wdangling-pointer inside
 # JUCE's ListenerList.h, a false positive in JUCE's own code.
 function(kestova_warnings target)

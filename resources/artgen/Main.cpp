@@ -1,7 +1,7 @@
 // artgen: draws every picture of the artwork manifest and writes them as PNG files together with the
 // source that embeds them in the editor; optionally a contact sheet of all pictures for review.
 //
-//   artgen --out FOLDER             PNG files, ArtworkData.h and ArtworkData.cpp into FOLDER
+//   artgen --out FOLDER             PNG files and ArtworkData.cpp into FOLDER
 //   artgen --contact-sheet FILE     review pages showing every picture at 1:1 with its id and size: FILE,
 //                                   then FILE-2 and on with "-n" before the extension
 

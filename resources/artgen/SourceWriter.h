@@ -4,8 +4,8 @@
 
 #include <vector>
 
-/** Writes the PNG data of the pictures as a C++ source and header (namespace ArtworkData), so that the
-    editor's library can embed pictures that are made at build time. */
+/** Writes the PNG data of the pictures as a C++ source that defines what resources/ArtworkData.h declares,
+    so that the editor can embed pictures that are made at build time. */
 namespace SourceWriter
 {
 struct Item
@@ -14,6 +14,6 @@ struct Item
     juce::MemoryBlock png;
 };
 
-/** Writes ArtworkData.h and ArtworkData.cpp into the folder; false if a file cannot be written. */
+/** Writes ArtworkData.cpp into the folder; false if a file cannot be written. */
 bool write (const juce::File& folder, const std::vector<Item>& items);
 } // namespace SourceWriter
