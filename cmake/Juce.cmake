@@ -38,3 +38,9 @@ function(kestova_warnings target)
     target_link_libraries(${target} PRIVATE juce::juce_recommended_warning_flags)
     target_compile_options(${target} PRIVATE -Wall -Wextra $<$<CXX_COMPILER_ID:GNU>:-Wno-dangling-pointer>)
 endfunction()
+
+# Most of our sources include JUCE's GUI headers, whose parsing is most of each compile: compiling them in
+# batches parses those headers once a batch. Every build tree compiles this code, the sanitizer trees included.
+function(kestova_unity_build target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+endfunction()

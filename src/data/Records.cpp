@@ -12,13 +12,13 @@ namespace
     using OffsetRow = SectionOffsetTable::value_type;
 
     /** A run of parameters that address consecutive bytes: parameters first..last -> firstByte.. */
-    struct Run
+    struct OffsetRun
     {
         int first, last, firstByte;
     };
 
     template <size_t N>
-    constexpr OffsetRow rowFromRuns (const Run (&runs)[N])
+    constexpr OffsetRow rowFromRuns (const OffsetRun (&runs)[N])
     {
         OffsetRow row {};
         for (const auto& run : runs)
@@ -37,18 +37,18 @@ namespace
 
     constexpr OffsetRow synthRow()
     {
-        OffsetRow row = rowFromRuns ({ Run { 0, 18, 0 } });
+        OffsetRow row = rowFromRuns ({ OffsetRun { 0, 18, 0 } });
         for (size_t byte = 0; byte < presetParameters.size(); ++byte)
             if (presetParameters[byte] >= synthPresetParameterBase)
                 row[(size_t) presetParameters[byte]] = (uint8_t) byte;
         return row;
     }
 
-    constexpr OffsetRow ePianoRow = rowFromRuns ({ Run { 0, 7, 0 }, Run { 8, 8, 26 }, Run { 9, 26, 8 } });
-    constexpr OffsetRow soundCollectionRow = rowFromRuns ({ Run { 0, 8, 0 }, Run { 9, 9, 21 }, Run { 10, 21, 9 } });
-    constexpr OffsetRow claviRow = rowFromRuns ({ Run { 0, 7, 0 }, Run { 8, 8, 23 }, Run { 9, 23, 8 } });
-    constexpr OffsetRow aPianoRow = rowFromRuns ({ Run { 0, 7, 0 }, Run { 8, 8, 17 }, Run { 9, 17, 8 } });
-    constexpr OffsetRow externalRow = rowFromRuns ({ Run { 0, 20, 0 } });
+    constexpr OffsetRow ePianoRow = rowFromRuns ({ OffsetRun { 0, 7, 0 }, OffsetRun { 8, 8, 26 }, OffsetRun { 9, 26, 8 } });
+    constexpr OffsetRow soundCollectionRow = rowFromRuns ({ OffsetRun { 0, 8, 0 }, OffsetRun { 9, 9, 21 }, OffsetRun { 10, 21, 9 } });
+    constexpr OffsetRow claviRow = rowFromRuns ({ OffsetRun { 0, 7, 0 }, OffsetRun { 8, 8, 23 }, OffsetRun { 9, 23, 8 } });
+    constexpr OffsetRow aPianoRow = rowFromRuns ({ OffsetRun { 0, 7, 0 }, OffsetRun { 8, 8, 17 }, OffsetRun { 9, 17, 8 } });
+    constexpr OffsetRow externalRow = rowFromRuns ({ OffsetRun { 0, 20, 0 } });
 
     constexpr SectionOffsetTable offsetRows {
         ePianoRow, soundCollectionRow, claviRow, aPianoRow, externalRow, synthRow(), soundCollectionRow, externalRow

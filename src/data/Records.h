@@ -221,6 +221,9 @@ struct SongDirectory
     static constexpr int numBanks = 10;
     static constexpr int songsPerBank = 40;
     static constexpr int editBank = 9;
+
+    /** Banks the instrument holds (the edited list is the editor\'s own). */
+    static constexpr bool isInstrumentBank (int bank) noexcept { return bank >= 0 && bank < editBank; }
 };
 
 //==============================================================================

@@ -27,13 +27,13 @@ namespace
     }
 
     /** Runs of evenly spaced values: each run is first value, step and count. */
-    struct Run
+    struct SpacedRun
     {
         int first, step, count;
     };
 
     template <std::size_t numRuns>
-    constexpr std::array<uint16_t, numByteValues> makeRunTable (const Run (&runs)[numRuns])
+    constexpr std::array<uint16_t, numByteValues> makeRunTable (const SpacedRun (&runs)[numRuns])
     {
         std::array<uint16_t, numByteValues> table {};
         std::size_t index = 0;
@@ -43,7 +43,7 @@ namespace
         return table;
     }
 
-    constexpr Run longTimeRuns[] { { 25, 5, 32 }, { 190, 10, 32 }, { 520, 20, 30 }, { 1125, 25, 33 }, { 2000, 0, 1 } };
+    constexpr SpacedRun longTimeRuns[] { { 25, 5, 32 }, { 190, 10, 32 }, { 520, 20, 30 }, { 1125, 25, 33 }, { 2000, 0, 1 } };
 
     constexpr std::array<uint16_t, numByteValues> makeShortTimeTable()
     {

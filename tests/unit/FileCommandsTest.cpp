@@ -1,6 +1,7 @@
 // The editor's file commands end to end: the dialogs answered by a script, the messages by scripted
 // alerts, the files in a folder of their own and what reaches the instrument recorded.
 #include "LinkTestSupport.h"
+#include "SameBytes.h"
 #include "ScriptedAlerts.h"
 #include "data/Defaults.h"
 #include "editor/MainComponent.h"
@@ -56,11 +57,6 @@ struct WithoutPermissionOverride
     bool changed = false;
 };
 
-template <typename Record> bool sameBytes (const Record& a, const Record& b)
-{
-    return std::memcmp (&a, &b, sizeof (Record)) == 0;
-}
-
 juce::MemoryBlock blockOf (std::initializer_list<int> values)
 {
     juce::MemoryBlock block;
@@ -69,7 +65,7 @@ juce::MemoryBlock blockOf (std::initializer_list<int> values)
     return block;
 }
 
-ProgramData patternedProgram()
+ProgramData namedPatternedProgram()
 {
     ProgramData program = defaultProgram;
     for (int i = programNameLength; i < ProgramData::size; ++i)
@@ -136,7 +132,7 @@ struct FileCommandsTest : ::testing::Test
 //==============================================================================
 TEST_F (FileCommandsTest, EachRefusedFileShowsItsMessageAndChangesNothingButTheFolder)
 {
-    const auto goodProgram = ProgramFile::bytesOf (patternedProgram());
+    const auto goodProgram = ProgramFile::bytesOf (namedPatternedProgram());
     const auto goodPreset = SynthPresetFile::bytesOf (defaultSynthPreset);
     const auto goodSequence = SequenceFile::bytesOf (defaultSequence);
     auto changed = [] (juce::MemoryBlock block, size_t at, int value)
@@ -254,9 +250,9 @@ TEST_F (FileCommandsTest, DialogsAskWithTheirTitlesPatternsAndPlaces)
 TEST_F (FileCommandsTest, AProgramFileLoadsUnderItsFileNameIntoTheCurrentSlot)
 {
     editor.currentProgram = 7;
-    run (&MainComponent::openProgramFile, fileWith ("my piano.kxp", ProgramFile::bytesOf (patternedProgram())));
+    run (&MainComponent::openProgramFile, fileWith ("my piano.kxp", ProgramFile::bytesOf (namedPatternedProgram())));
 
-    auto expected = patternedProgram();
+    auto expected = namedPatternedProgram();
     setProgramName (expected, "my piano");
     EXPECT_TRUE (sameBytes (editor.data.editProgram, expected));
     EXPECT_EQ (editor.data.programNames[7], "my piano");
@@ -269,7 +265,7 @@ TEST_F (FileCommandsTest, AProgramFileLoadsUnderItsFileNameIntoTheCurrentSlot)
 TEST_F (FileCommandsTest, WhileConnectedOnlyAYesLoadsTheProgram)
 {
     editor.connected = true;
-    const auto file = fileWith ("other.KXP", ProgramFile::bytesOf (patternedProgram()));
+    const auto file = fileWith ("other.KXP", ProgramFile::bytesOf (namedPatternedProgram()));
     const auto before = editor.data.editProgram;
 
     for (int answer : {fileText::noCode, alertNotAnswered})
@@ -301,13 +297,13 @@ TEST_F (FileCommandsTest, WhileConnectedOnlyAYesLoadsTheProgram)
 
 TEST_F (FileCommandsTest, AnOldProgramFileIsUpgradedAsItLoads)
 {
-    auto bytes = ProgramFile::bytesOf (patternedProgram());
+    auto bytes = ProgramFile::bytesOf (namedPatternedProgram());
     bytes[4] = 4;
     run (&MainComponent::openProgramFile, fileWith ("old.KXP", bytes));
 
-    EXPECT_EQ (editor.data.editProgram.get (165), patternedProgram().get (163));
+    EXPECT_EQ (editor.data.editProgram.get (165), namedPatternedProgram().get (163));
     EXPECT_EQ (editor.data.editProgram.get (163), 64);
-    EXPECT_EQ (editor.data.editProgram.get (258), patternedProgram().get (258)); // version 4 has its synth sound
+    EXPECT_EQ (editor.data.editProgram.get (258), namedPatternedProgram().get (258)); // version 4 has its synth sound
 }
 
 TEST_F (FileCommandsTest, ASynthPresetReplacesOnlyTheSynthSoundAndIsSent)
@@ -344,7 +340,7 @@ TEST_F (FileCommandsTest, ASequenceLoadsAndIsSentOnlyWhileConnected)
 //==============================================================================
 TEST_F (FileCommandsTest, SavedFilesTakeTheirExtensionAndLoadBackToTheSameBytes)
 {
-    editor.data.editProgram = patternedProgram();
+    editor.data.editProgram = namedPatternedProgram();
     setProgramName (editor.data.editProgram, "mine"); // loading names the program after its file
     editor.data.editProgram.packing = 0x7F;           // never written
     run (&MainComponent::saveProgramFile, folder.getChildFile ("mine.txt"));

@@ -1,6 +1,7 @@
 // The program, synth-preset and sequence file formats: every check, the upgrades of old program files,
 // the names taken from file names, and writing then reading giving back the same bytes.
 #include "data/InstrumentFiles.h"
+#include "SameBytes.h"
 #include "data/Defaults.h"
 
 #include <gtest/gtest.h>
@@ -42,11 +43,6 @@ Bytes programFileOf (const ProgramData& program, uint32_t version)
     auto bytes = toBytes (ProgramFile::bytesOf (program));
     put32 (bytes, 4, version);
     return bytes;
-}
-
-template <typename Record> bool sameBytes (const Record& a, const Record& b)
-{
-    return std::memcmp (&a, &b, sizeof (Record)) == 0;
 }
 
 using Reader = FileProblem (*) (const Bytes&, InstrumentData&);

@@ -1,6 +1,7 @@
 // The editor's receive path against the simulated instrument: hand-off, stores on the message thread,
 // the handshake on the receiving thread, and the full dump.
 #include "LinkTestSupport.h"
+#include "SameBytes.h"
 #include "ScriptedAlerts.h"
 #include "SimulatedWire.h"
 #include "editor/MainComponent.h"
@@ -16,12 +17,6 @@ using namespace kestova;
 
 namespace
 {
-template <typename Block>
-bool sameBytes (const Block& a, const Block& b)
-{
-    return std::memcmp (&a, &b, sizeof (Block)) == 0;
-}
-
 void expectSameData (const InstrumentData& editor, const InstrumentData& instrument)
 {
     EXPECT_TRUE (sameBytes (editor.systemData, instrument.systemData));

@@ -2,6 +2,7 @@
 // stores and closes it, CANCEL closes it. A store checks the link again at CONFIRM: a link lost while the
 // panel was open closes the panel without changing anything, as STORE does while disconnected.
 #include "editor/MainComponent.h"
+#include "editor/QuietWrites.h"
 
 #include "data/SongLists.h"
 #include "data/StoredNames.h"
@@ -10,9 +11,6 @@
 
 namespace
 {
-constexpr auto quiet = juce::dontSendNotification;
-constexpr int numPrograms = 256;
-
 /** The TIMBRE row whose field an E.PIANO panel keeps in the curve code's byte (-1: the byte is the curve's). */
 int curveByteRowOf (TimbreLayout::Panel panel)
 {

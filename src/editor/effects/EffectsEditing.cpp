@@ -3,6 +3,7 @@
 // unit's message (command 0x0B for FX1, 0x0C for FX2, index = the unit's byte). Received changes redraw
 // only, and only while their unit is shown.
 #include "editor/MainComponent.h"
+#include "editor/pages/ViewIndices.h"
 
 #include "data/Conversions.h"
 #include "link/InternalMessage.h"
@@ -13,7 +14,6 @@ namespace
 using EffectsLayout::Form;
 using Fx = kestova::FxData;
 
-constexpr int effectsEnableButton = 6; // in sectionEnableButtons
 constexpr int ringModFrequencyByte = 8, ringModSpeedByte = 10, ringModRateControlByte = 7;
 constexpr int ringModLinked = 2; // rate control "Freq + LFO Speed"
 

@@ -1,6 +1,8 @@
 // Refreshers of the EFFECTS section (the shown unit, currentFx) and the REVERB values. Nothing here
 // notifies, sends or writes the data.
 #include "editor/MainComponent.h"
+#include "editor/pages/ViewIndices.h"
+#include "editor/QuietWrites.h"
 
 #include "data/NameTables.h"
 
@@ -12,8 +14,6 @@ using EffectsLayout::Short;
 using P = kestova::ProgramData;
 using Fx = kestova::FxData;
 
-constexpr auto quiet = juce::dontSendNotification;
-constexpr int effectsEnableButton = 6; // in sectionEnableButtons: E.PIANO .. SYNTH-8, EFFECTS, REVERB
 constexpr int sharedOutRoutingRow = 0, sharedConfigRow = 1;
 
 void setAllVisible (std::initializer_list<juce::Component*> components, bool visible)

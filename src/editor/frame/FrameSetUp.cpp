@@ -1,28 +1,17 @@
 // The set-up routines of the recurring frame pieces: image buttons, panels, viewports, value entries and
 // combo boxes. Each routine is a preset over one shared recipe.
 #include "editor/MainComponent.h"
+#include "editor/frame/FrameStyle.h"
 
 #include "controls/Artwork.h"
 #include "data/NameTables.h"
 
 namespace
 {
-constexpr juce::uint32 lightText = 0xFFF0F0F0;
-constexpr juce::uint32 selectionBlue = 0xFF388AF9;
 constexpr juce::uint32 synthOrange = 0xFFE29047;
 
 juce::Rectangle<int> toRectangle (FrameLayout::Bounds b) { return {b.x, b.y, b.width, b.height}; }
 
-juce::Font arialFont (float height)
-{
-    juce::Font font;
-    font.setTypefaceName ("Arial");
-    font.setHeight (height);
-    return font;
-}
-
-// Pictures are anchored at the top and never scaled; frames centre them across their width.
-constexpr int centredTop = juce::RectanglePlacement::doNotResize | juce::RectanglePlacement::yTop;
 constexpr int leftTop = centredTop | juce::RectanglePlacement::xLeft;
 
 void addToParent (juce::Component& child, juce::Component& parent, bool visible)

@@ -2,6 +2,7 @@
 // program, bank, part and live-set entry, and the mixer writes of the section refreshers. Nothing here
 // notifies, sends or changes the data.
 #include "editor/MainComponent.h"
+#include "editor/QuietWrites.h"
 
 #include "data/NameTables.h"
 
@@ -9,7 +10,6 @@ namespace
 {
 using namespace LiveLayout;
 
-constexpr auto quiet = juce::dontSendNotification;
 constexpr int numBanks = 16;
 
 void applyPadColours (Pad& pad, const PadColours& colours)

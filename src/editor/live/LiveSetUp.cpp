@@ -2,21 +2,13 @@
 // construction order (the order of adding is the z-order). Every pad and strip starts hidden; the page's
 // mode and the section layout decide what shows.
 #include "editor/MainComponent.h"
+#include "editor/frame/FrameStyle.h"
 
 #include "controls/Artwork.h"
 
 namespace
 {
 using namespace LiveLayout;
-
-constexpr juce::uint32 lightText = 0xFFF0F0F0;
-constexpr juce::uint32 selectionBlue = 0xFF388AF9;
-constexpr int centredTop = juce::RectanglePlacement::doNotResize | juce::RectanglePlacement::yTop;
-
-juce::Font arialFont (float height, bool bold)
-{
-    return juce::Font ("Arial", height, bold ? juce::Font::bold : juce::Font::plain);
-}
 
 juce::Rectangle<int> toRectangle (Bounds b) { return {b.x, b.y, b.width, b.height}; }
 

@@ -1,13 +1,11 @@
 // The navigation buttons: the page tabs, the connect tab, the PROGRAM section buttons and the unit buttons
 // shared by SOUND COLLECTION, EXTERNAL and EFFECTS.
 #include "editor/MainComponent.h"
+#include "editor/pages/ViewIndices.h"
 
 namespace
 {
 using P = kestova::ProgramData;
-constexpr int soundCollectionSectionIndex = 5;
-constexpr int externalSectionIndex = 6;
-constexpr int effectsSectionIndex = 8;
 } // namespace
 
 void MainComponent::registerNavigationActions()

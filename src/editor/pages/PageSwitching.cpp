@@ -2,36 +2,15 @@
 // (the LIVE pads and mixer, the song lists, the timbre select lists, the shared EFFECTS controls) join these
 // switches with their groups.
 #include "editor/MainComponent.h"
+#include "editor/pages/ViewIndices.h"
+#include "editor/QuietWrites.h"
 
 #include "data/Records.h"
 
 namespace
 {
-constexpr auto quiet = juce::dontSendNotification;
 using P = kestova::ProgramData;
 
-enum Page
-{
-    livePageIndex = 0,
-    songPageIndex = 1,
-    programPageIndex = 2,
-    timbrePageIndex = 3,
-    systemPageIndex = 4
-};
-
-enum Section
-{
-    commonSection = 0,
-    keyRangeSection,
-    ePianoSectionIndex,
-    aPianoSectionIndex,
-    claviSectionIndex,
-    soundCollectionSectionIndex,
-    externalSectionIndex,
-    synthSectionIndex,
-    effectsSectionIndex,
-    reverbSectionIndex
-};
 
 /** A component moved into a new parent: visible, then added (which takes it out of its old parent). */
 void moveInto (juce::Component& component, juce::Component& parent)

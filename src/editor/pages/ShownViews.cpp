@@ -2,20 +2,7 @@
 // its section and effect panel) is the one shown; and the commit of an entry still open when the view
 // changes.
 #include "editor/MainComponent.h"
-
-namespace
-{
-enum Page
-{
-    livePageIndex = 0,
-    songPageIndex = 1,
-    programPageIndex = 2,
-    timbrePageIndex = 3,
-    systemPageIndex = 4
-};
-
-constexpr int effectsSectionIndex = 8;
-} // namespace
+#include "editor/pages/ViewIndices.h"
 
 void MainComponent::registerShownViews()
 {

@@ -1,13 +1,13 @@
 // COMMON and KEY RANGE refreshers, the zone strips, the unit switches of the sections with two units, and
 // the selection of a zone strip.
 #include "editor/MainComponent.h"
+#include "editor/QuietWrites.h"
 
 #include "data/NameTables.h"
 #include "data/ValueFormText.h"
 
 namespace
 {
-constexpr auto quiet = juce::dontSendNotification;
 using P = kestova::ProgramData;
 } // namespace
 

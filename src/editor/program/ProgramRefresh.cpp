@@ -2,6 +2,7 @@
 // headers and lamps of the sections, and the whole-panel refreshers. Nothing here notifies, sends or writes
 // the data.
 #include "editor/MainComponent.h"
+#include "editor/QuietWrites.h"
 
 #include "data/DisplayTexts.h"
 #include "data/NameTables.h"
@@ -16,7 +17,6 @@ using P = kestova::ProgramData;
 using ProgramLayout::Scope;
 using kestova::ValueForm;
 
-constexpr auto quiet = juce::dontSendNotification;
 
 const ProgramLayout::SectionHeader* headerOf (int section)
 {

@@ -1,11 +1,11 @@
 // The whole PROGRAM page from the edited program, and the program lists.
 #include "editor/MainComponent.h"
+#include "editor/QuietWrites.h"
 
 #include "data/ProgramNames.h"
 
 namespace
 {
-constexpr auto quiet = juce::dontSendNotification;
 using P = kestova::ProgramData;
 } // namespace
 

@@ -8,8 +8,6 @@
 namespace
 {
 using kestova::SongDirectory;
-
-bool isInstrumentBank (int bank) { return bank >= 0 && bank < SongDirectory::editBank; }
 } // namespace
 
 //==============================================================================
@@ -17,7 +15,7 @@ bool isInstrumentBank (int bank) { return bank >= 0 && bank < SongDirectory::edi
 
 void MainComponent::chooseSongBank (int bank)
 {
-    if (!isInstrumentBank (bank))
+    if (!SongDirectory::isInstrumentBank (bank))
         return;
 
     currentSongBank = bank;
@@ -39,7 +37,7 @@ void MainComponent::chooseSongBank (int bank)
 
 void MainComponent::chooseSourceBank (int bank)
 {
-    if (!isInstrumentBank (bank))
+    if (!SongDirectory::isInstrumentBank (bank))
         return;
 
     if (connected)
@@ -92,7 +90,7 @@ void MainComponent::listBoxSelectionChanged (CustomListBox* listBox)
 
     const int slot = songListBox.getSelectedRow();
     const int bank = songListShownBank;
-    if (data.song (bank, slot) == nullptr || !isInstrumentBank (bank))
+    if (data.song (bank, slot) == nullptr || !SongDirectory::isInstrumentBank (bank))
         return;
 
     currentSongBank = bank;
@@ -115,7 +113,7 @@ void MainComponent::listBoxItemDropped (CustomListBox* listBox, int rowUnderDrop
     const int row = kestova::firstDraggedRow (details.description.toString());
     const auto* song = data.song (sourceListShownBank, row);
     auto* target = data.song (SongDirectory::editBank, rowUnderDrop);
-    if (song == nullptr || target == nullptr || !isInstrumentBank (sourceListShownBank))
+    if (song == nullptr || target == nullptr || !SongDirectory::isInstrumentBank (sourceListShownBank))
         return;
 
     *target = *song;

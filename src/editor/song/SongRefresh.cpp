@@ -2,15 +2,13 @@
 // selection, and the edits of the edited list (bank 9). Everything here writes controls without notifying
 // and sends nothing.
 #include "editor/MainComponent.h"
+#include "editor/QuietWrites.h"
 
 #include "data/SongLists.h"
 
 namespace
 {
-constexpr auto quiet = juce::dontSendNotification;
 using kestova::SongDirectory;
-
-bool isInstrumentBank (int bank) { return bank >= 0 && bank < SongDirectory::editBank; }
 } // namespace
 
 void MainComponent::fillSongList (CustomListBox& list, int bank)
@@ -44,7 +42,7 @@ void MainComponent::selectListRow (CustomListBox& list, int row) { list.selectRo
 
 void MainComponent::refreshSongBank()
 {
-    if (!isInstrumentBank (currentSongBank))
+    if (!SongDirectory::isInstrumentBank (currentSongBank))
         return;
     selectComboBoxIndex (songBankComboBox, currentSongBank);
     fillSongList (songListBox, currentSongBank);
@@ -113,7 +111,7 @@ void MainComponent::editSongList (int operation)
     // A copy takes the bank the source list shows: the source combo's choice counts once the instrument
     // has sent that bank.
     const int sourceBank = sourceListShownBank;
-    const auto* source = isInstrumentBank (sourceBank) ? &data.songs[sourceBank] : nullptr;
+    const auto* source = SongDirectory::isInstrumentBank (sourceBank) ? &data.songs[sourceBank] : nullptr;
     const int row = editListBox.getSelectedRow();
 
     const auto result = kestova::editSongList (data.songs[SongDirectory::editBank], operation, row, source);

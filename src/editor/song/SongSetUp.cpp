@@ -1,24 +1,14 @@
 // The SONG pages' controls: the bank combos, the song lists, the selected song's labels and part rows, and
 // the list edit buttons, placed from SongLayout.
 #include "editor/MainComponent.h"
+#include "editor/frame/FrameStyle.h"
 
 #include "data/SongLists.h"
 
 namespace
 {
-constexpr juce::uint32 lightText = 0xFFF0F0F0;
-constexpr juce::uint32 selectionBlue = 0xFF388AF9;
 constexpr juce::uint32 black = 0xFF000000;
 constexpr juce::uint32 none = 0x00000000;
-
-juce::Font arialFont (float height, bool bold = false)
-{
-    juce::Font font;
-    font.setTypefaceName ("Arial");
-    font.setHeight (height);
-    font.setBold (bold);
-    return font;
-}
 
 juce::String pictureOf (const SongLayout::ButtonRow& row, const char* state)
 {

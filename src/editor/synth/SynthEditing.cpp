@@ -1,6 +1,7 @@
 // Editing the SYNTH-8 section. Every edit runs in one order: store the byte, redraw what shows it (the
 // refresh a change received from the instrument runs), send it. Offline only the message is missing.
 #include "editor/MainComponent.h"
+#include "editor/QuietWrites.h"
 
 #include "data/SynthValues.h"
 #include "link/InternalMessage.h"
@@ -8,7 +9,6 @@
 namespace
 {
 using SynthLayout::KnobRule;
-constexpr auto quiet = juce::dontSendNotification;
 } // namespace
 
 void MainComponent::sendSynthPresetByte (int byte)

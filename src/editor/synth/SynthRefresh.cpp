@@ -2,6 +2,7 @@
 // the synced rate and tempo knobs, the selector pairs, the ARP mode with its user sequence, the step grid
 // and the running-step marks. Nothing here notifies, sends or writes the program.
 #include "editor/MainComponent.h"
+#include "editor/QuietWrites.h"
 
 #include "data/NameTables.h"
 #include "data/SynthValues.h"
@@ -9,7 +10,6 @@
 namespace
 {
 using SynthLayout::KnobRule;
-constexpr auto quiet = juce::dontSendNotification;
 
 template <typename Rows> int indexOfByte (const Rows& rows, int byte)
 {

@@ -2,6 +2,7 @@
 // and overlays, knobs, lamp switches, choice boxes, voice and noise buttons, envelope drawings, the step
 // grid with its row destinations and the sequence buttons.
 #include "editor/MainComponent.h"
+#include "editor/frame/FrameStyle.h"
 
 #include "controls/Artwork.h"
 #include "data/NameTables.h"
@@ -9,30 +10,23 @@
 
 namespace
 {
-using SynthLayout::Parent;
+using SynthParent = SynthLayout::Parent;
 
 juce::String pictureId (const char* prefix, const char* state) { return juce::String (prefix) + state; }
 
-juce::Font arialFont (float height)
-{
-    juce::Font font;
-    font.setTypefaceName ("Arial");
-    font.setHeight (height);
-    return font;
-}
 } // namespace
 
-juce::Component& MainComponent::synthRowParent (Parent parent)
+juce::Component& MainComponent::synthRowParent (SynthParent parent)
 {
     switch (parent)
     {
-    case Parent::osc2Overlay:
+    case SynthParent::osc2Overlay:
         return osc2Overlay;
-    case Parent::modEnvelopeOverlay:
+    case SynthParent::modEnvelopeOverlay:
         return modEnvelopeOverlay;
-    case Parent::lfo2Overlay:
+    case SynthParent::lfo2Overlay:
         return lfo2Overlay;
-    case Parent::content:
+    case SynthParent::content:
         break;
     }
     return synthContent;
@@ -146,7 +140,7 @@ void MainComponent::setUpSynthSection()
     setUpSynthSelectorButtons();
 
     // The content's own controls first, then the overlays over them, then what the overlays carry.
-    const auto setUpRowsOf = [this] (Parent parent)
+    const auto setUpRowsOf = [this] (SynthParent parent)
     {
         auto& container = synthRowParent (parent);
         for (std::size_t i = 0; i < SynthLayout::numKnobs; ++i)
@@ -170,7 +164,7 @@ void MainComponent::setUpSynthSection()
         }
     };
 
-    setUpRowsOf (Parent::content);
+    setUpRowsOf (SynthParent::content);
 
     // The ARP tempo shows tempo labels and is not typed into.
     for (std::size_t i = 0; i < SynthLayout::numKnobs; ++i)

@@ -2,6 +2,7 @@
 // make others usable or not (the fixed velocity, the shelving EQ's Q values, the sustain polarity).
 // Nothing here notifies, sends or writes the data.
 #include "editor/MainComponent.h"
+#include "editor/QuietWrites.h"
 
 #include "data/NameTables.h"
 #include "data/SystemTexts.h"
@@ -9,7 +10,6 @@
 namespace
 {
 using SystemLayout::Rule;
-constexpr auto quiet = juce::dontSendNotification;
 const juce::String unusedText ("----");
 
 /** Whether a row's control can be used with the settings it depends on. */

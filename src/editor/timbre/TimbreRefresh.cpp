@@ -2,6 +2,7 @@
 // A timbre number outside its group shows a panel with nothing to edit. Nothing here notifies, sends or
 // writes the data.
 #include "editor/MainComponent.h"
+#include "editor/QuietWrites.h"
 
 #include "data/NameTables.h"
 
@@ -9,7 +10,6 @@ namespace
 {
 using TimbreLayout::ModelList;
 using TimbreLayout::Panel;
-constexpr auto quiet = juce::dontSendNotification;
 
 /** The program section whose timbre number a group follows. */
 int sectionOfGroup (int group)
