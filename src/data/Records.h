@@ -122,6 +122,9 @@ struct ProgramData
         reverbDryWet = 7
     };
 
+    /** The program byte of a reverb value. */
+    static constexpr int reverbByte (ReverbByte offset) noexcept { return (int) reverbBlock + (int) offset; }
+
     uint8_t nameChars[programNameLength];
     uint8_t common[48];
     uint8_t ePiano[28];

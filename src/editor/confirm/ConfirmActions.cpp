@@ -103,7 +103,7 @@ void MainComponent::confirmStoreProgram (bool accepted)
 {
     commitNameEntry (storeProgramNameLabel);
     const int location = storeProgramLocationComboBox.getSelectedItemIndex();
-    if (accepted && storeLinkOpen() && location >= 0 && location < numPrograms)
+    if (accepted && storeLinkOpen() && location >= 0 && location < kestova::numPrograms)
     {
         const auto name = kestova::storableName (storeProgramNameLabel.getText());
         kestova::writeStoredName (data.editProgram.nameChars, kestova::programNameLength, name);

@@ -406,8 +406,8 @@ void MainComponent::refreshRingModLfoWave()
 //==============================================================================
 // REVERB values, one each
 
-void MainComponent::refreshReverbTime() { refreshProgramByte (P::reverbBlock + P::reverbTime); }
-void MainComponent::refreshReverbHighDamp() { refreshProgramByte (P::reverbBlock + P::reverbHighDamp); }
-void MainComponent::refreshReverbDryWet() { refreshProgramByte (P::reverbBlock + P::reverbDryWet); }
-void MainComponent::refreshReverbEqLowGain() { refreshProgramByte (P::reverbBlock + P::reverbEqLowGain); }
-void MainComponent::refreshReverbEqHighGain() { refreshProgramByte (P::reverbBlock + P::reverbEqHighGain); }
+void MainComponent::refreshReverbTime() { refreshProgramByte (P::reverbByte (P::reverbTime)); }
+void MainComponent::refreshReverbHighDamp() { refreshProgramByte (P::reverbByte (P::reverbHighDamp)); }
+void MainComponent::refreshReverbDryWet() { refreshProgramByte (P::reverbByte (P::reverbDryWet)); }
+void MainComponent::refreshReverbEqLowGain() { refreshProgramByte (P::reverbByte (P::reverbEqLowGain)); }
+void MainComponent::refreshReverbEqHighGain() { refreshProgramByte (P::reverbByte (P::reverbEqHighGain)); }

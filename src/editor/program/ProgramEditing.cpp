@@ -53,7 +53,7 @@ void MainComponent::commitProgramRow (const Row& row)
     {
         case Scope::program:
             refreshProgramByte (row.byte);
-            if (row.byte >= P::reverbBlock && row.byte <= P::reverbBlock + P::reverbDryWet)
+            if (row.byte >= P::reverbBlock && row.byte <= P::reverbByte (P::reverbDryWet))
                 sendIndexedValue (reverbIndexedCommand | (row.byte - P::reverbBlock), value);
             else
                 sendCommonValue (row.byte - P::splitMode, value);

@@ -243,12 +243,12 @@ void MainComponent::refreshProgramByte (int programByte)
         default: break;
     }
 
-    if (programByte == P::reverbBlock + P::reverbOn)
+    if (programByte == P::reverbByte (P::reverbOn))
     {
         refreshReverbEnabled();
         return;
     }
-    if (programByte == P::reverbBlock + P::reverbType || programByte == P::reverbBlock + P::reverbSubType)
+    if (programByte == P::reverbByte (P::reverbType) || programByte == P::reverbByte (P::reverbSubType))
     {
         refreshReverbType();
         return;
