@@ -41,6 +41,9 @@ endfunction()
 
 # Most of our sources include JUCE's GUI headers, whose parsing is most of each compile: compiling them in
 # batches parses those headers once a batch. Every build tree compiles this code, the sanitizer trees included.
+# g++ takes the batched sources for headers and would warn that every type using a file-local (anonymous
+# namespace) type, a test fixture for one, has "greater linkage" than it: true of a header, not of a source.
 function(kestova_unity_build target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()

@@ -29,35 +29,40 @@ namespace
     // 5 Efx Send, 6 Efx Depth, 7 Efx Rate, 8 Percussion, 9 Rotary Speed, 10 Rotary, 11 High Bars,
     // 12 Vibrato Depth, 13 Drawbars Low, 14 Drawbars Mid, 15 Drawbars Hi, 16 Filter Reso, 17 Port. Time,
     // 18 Eq Low Gain, 19 Eq High Gain.
-    constexpr SoundParameterRow a {0, 1, 3, 18, 16}; // cutoff, attack, release, EQ low, resonance
-    constexpr SoundParameterRow b {0, 1, 3, 18, 19}; // cutoff, attack, release, EQ low, EQ high
-    constexpr SoundParameterRow c {0, 2, 3, 18, 19}; // cutoff, decay, release, EQ low, EQ high
-    constexpr SoundParameterRow d {0, 2, 3, 18, 16};
+    constexpr SoundParameterRow attackReso {0, 1, 3, 18, 16}; // cutoff, attack, release, EQ low, resonance
+    constexpr SoundParameterRow attackEq {0, 1, 3, 18, 19}; // cutoff, attack, release, EQ low, EQ high
+    constexpr SoundParameterRow decayEq {0, 2, 3, 18, 19}; // cutoff, decay, release, EQ low, EQ high
+    constexpr SoundParameterRow decayReso {0, 2, 3, 18, 16};
 
     const Rows& mapOf (int category)
     {
         static const Rows maps[] = {
-            expand ({{a, 11}}),
-            expand ({{b, 4}, {c, 1}, {b, 1}, {a, 4}, {d, 1}, {a, 3}}),
-            expand ({{b, 11}}),
-            expand ({{b, 11}, {a, 7}}),
+            expand ({{attackReso, 11}}),
+            expand ({{attackEq, 4}, {decayEq, 1}, {attackEq, 1}, {attackReso, 4}, {decayReso, 1}, {attackReso, 3}}),
+            expand ({{attackEq, 11}}),
+            expand ({{attackEq, 11}, {attackReso, 7}}),
             expand ({{{1, 2, 3, 18, 19}, 2},
-                     {b, 1},
+                     {attackEq, 1},
                      {{1, 3, 5, 18, 19}, 1},
                      {{0, 3, 5, 18, 19}, 1},
                      {{0, 7, 6, 18, 19}, 2},
-                     {a, 3},
-                     {b, 1},
-                     {a, 2},
-                     {b, 3}}),
+                     {attackReso, 3},
+                     {attackEq, 1},
+                     {attackReso, 2},
+                     {attackEq, 3}}),
             expand ({{{8, 9, 10, 18, 19}, 6},
                      {{11, 3, 12, 18, 19}, 2},
                      {{0, 3, 12, 18, 19}, 1},
-                     {b, 6},
+                     {attackEq, 6},
                      {{13, 14, 15, 18, 19}, 1},
                      {{8, 14, 15, 18, 19}, 2}}),
-            expand ({{{1, 3, 5, 18, 19}, 1}, {{0, 3, 4, 18, 19}, 1}, {b, 4}, {a, 9}}),
-            expand ({{b, 4}, {{0, 3, 5, 18, 19}, 3}, {c, 3}, {b, 2}, {c, 4}, {{0, 16, 17, 1, 3}, 9}}),
+            expand ({{{1, 3, 5, 18, 19}, 1}, {{0, 3, 4, 18, 19}, 1}, {attackEq, 4}, {attackReso, 9}}),
+            expand ({{attackEq, 4},
+                     {{0, 3, 5, 18, 19}, 3},
+                     {decayEq, 3},
+                     {attackEq, 2},
+                     {decayEq, 4},
+                     {{0, 16, 17, 1, 3}, 9}}),
         };
         static const Rows none;
         return category >= 0 && category < numSoundCategories ? maps[category] : none;

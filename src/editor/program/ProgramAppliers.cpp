@@ -4,6 +4,11 @@
 
 #include "link/InternalMessage.h"
 
+namespace
+{
+using P = kestova::ProgramData;
+} // namespace
+
 void MainComponent::applyParameterChange (int code)
 {
     const int section = code >> 8;
@@ -35,14 +40,12 @@ void MainComponent::applyZoneChange (int zone)
 
 void MainComponent::applyCommonValueChange (int index)
 {
-    using P = kestova::ProgramData;
     if (index >= 0 && index <= P::masterTempo - P::splitMode)
         refreshProgramByte (P::splitMode + index);
 }
 
 void MainComponent::applyReverbValueChange (int index)
 {
-    using P = kestova::ProgramData;
     if (index >= P::reverbOn && index <= P::reverbDryWet)
         refreshProgramByte (P::reverbBlock + index);
 }

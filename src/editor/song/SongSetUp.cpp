@@ -8,7 +8,7 @@
 namespace
 {
 constexpr juce::uint32 black = 0xFF000000;
-constexpr juce::uint32 none = 0x00000000;
+constexpr juce::uint32 transparent = 0x00000000;
 
 juce::String pictureOf (const SongLayout::ButtonRow& row, const char* state)
 {
@@ -35,7 +35,7 @@ void MainComponent::setUpSongListBox (CustomListBox& list, int x, int, int, int,
 {
     const auto b = SongLayout::listBounds (x);
     list.setBounds (b.x, b.y, b.width, b.height);
-    list.setColour (juce::ListBox::backgroundColourId, juce::Colour (none));
+    list.setColour (juce::ListBox::backgroundColourId, juce::Colour (transparent));
     list.setColour (juce::ListBox::textColourId, juce::Colour (black));
     list.setColour (juce::ListBox::outlineColourId, juce::Colour (black));
     list.setColour (CustomListBox::selectedRowColourId, juce::Colour (selectionBlue));
@@ -52,8 +52,8 @@ void MainComponent::setUpSelectedSongLabel (CustomLabel& label, int x, int, int 
     label.setFont (arialFont (SongLayout::selectedSongFontHeight, bold));
     label.setBounds (x, SongLayout::selectedSongLabelY, width, SongLayout::selectedSongLabelHeight);
     label.setColour (juce::Label::textColourId, juce::Colour (black));
-    label.setColour (juce::Label::backgroundColourId, juce::Colour (none));
-    label.setColour (juce::Label::outlineColourId, juce::Colour (none));
+    label.setColour (juce::Label::backgroundColourId, juce::Colour (transparent));
+    label.setColour (juce::Label::outlineColourId, juce::Colour (transparent));
     label.setEditable (false, false, false); // a song is named through the store song panel
     songListPanel.addAndMakeVisible (label);
 }
