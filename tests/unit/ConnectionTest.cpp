@@ -152,6 +152,14 @@ struct ConnectionTest : ::testing::Test
     ScriptedAlerts* alerts = nullptr;
     std::vector<int> sleeps;
 };
+
+/** An instrument whose version the editor refuses, and the reason the search box then shows. */
+struct MismatchCase
+{
+    const char* name;
+    SimulatedInstrument::Version version;
+    juce::String text;
+};
 } // namespace
 
 //==============================================================================
@@ -335,16 +343,9 @@ TEST_F (ConnectionTest, AnAcknowledgementDuringTheFailureAlertDoesNotReviveTheLi
 
 TEST_F (ConnectionTest, VersionMismatchKeepsTheSearchBoxWithTheReason)
 {
-    struct Case
-    {
-        const char* name;
-        SimulatedInstrument::Version version;
-        juce::String text;
-    };
-
-    for (const auto& c : { Case { "release 1.09", { 3, 1, 9, 2 }, firmwareOutOfDate },
-                           Case { "release 0.99", { 3, 0, 99, 2 }, firmwareOutOfDate },
-                           Case { "format level 6", { 6, 1, 10, 2 }, editorTooOldText } })
+    for (const auto& c : { MismatchCase { "release 1.09", { 3, 1, 9, 2 }, firmwareOutOfDate },
+                           MismatchCase { "release 0.99", { 3, 0, 99, 2 }, firmwareOutOfDate },
+                           MismatchCase { "format level 6", { 6, 1, 10, 2 }, editorTooOldText } })
     {
         SCOPED_TRACE (c.name);
         instrument.version = c.version;
@@ -371,15 +372,8 @@ TEST_F (ConnectionTest, AVersionMismatchAfterAStaleAcknowledgementConnectedTheLi
 {
     // The acknowledgement of an earlier dump request arrives before the version answer: the link counts as
     // connected (keep-alive running, indicator lit, box closed) when the mismatch is handled.
-    struct Case
-    {
-        const char* name;
-        SimulatedInstrument::Version version;
-        juce::String text;
-    };
-
-    for (const auto& c : { Case { "release 1.09", { 3, 1, 9, 2 }, firmwareOutOfDate },
-                           Case { "format level 6", { 6, 1, 10, 2 }, editorTooOldText } })
+    for (const auto& c : { MismatchCase { "release 1.09", { 3, 1, 9, 2 }, firmwareOutOfDate },
+                           MismatchCase { "format level 6", { 6, 1, 10, 2 }, editorTooOldText } })
     {
         SCOPED_TRACE (c.name);
         instrument.version = c.version;
