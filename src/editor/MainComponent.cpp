@@ -64,7 +64,7 @@ void MainComponent::buttonClicked (juce::Button* button)
     // Each control's action is looked up, not searched: every page group registers its own. A control acts
     // only in the view shown (page, section, effect panel); one of another view is not reachable there.
     const auto action = buttonActions.find (button);
-    if (action != buttonActions.end() && isInShownView (*button, ViewMatch::effectPanel))
+    if (action != buttonActions.end() && isInShownView (*button, ViewMatch::section))
         action->second (*button);
 }
 

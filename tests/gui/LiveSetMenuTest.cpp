@@ -31,6 +31,16 @@ protected:
 
     static void runMessageLoop() { juce::MessageManager::getInstance()->runDispatchLoopUntil (50); }
 
+    /** Handles what is posted so far, and nothing posted after: an open menu checks on a timer that the
+        program still has the keyboard focus, which a loaded display may hand to the menu's window late. */
+    static void handlePostedMessages()
+    {
+        auto handled = std::make_shared<bool> (false);
+        juce::MessageManager::callAsync ([handled] { *handled = true; });
+        while (!*handled)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+    }
+
     void doubleClick (Pad& pad)
     {
         const juce::MouseEvent event (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f, 0.0f,
@@ -51,7 +61,7 @@ TEST_F (LiveSetMenu, ADoubleClickOpensTheProgramMenuAndSelectsNothing)
     ASSERT_EQ (editor.highlightedLiveSetPad, 0); // the current program 0, on the first pad holding it
 
     doubleClick (editor.liveSetPads[4]);
-    runMessageLoop();
+    handlePostedMessages();
     EXPECT_TRUE (sent->empty());
     EXPECT_EQ (editor.highlightedLiveSetPad, 0);
     EXPECT_EQ (editor.pendingOperation, 0);

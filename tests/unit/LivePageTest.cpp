@@ -246,7 +246,7 @@ TEST_F (LivePage, EveryMixerStripCanBeReachedOnThePageInEveryMode)
         {
             SCOPED_TRACE (mode);
             showMode (mode);
-            if (mode != 0 && ! editor.liveMixerButton.getToggleState())
+            if (mode != 0 && !editor.liveMixerButton.getToggleState())
                 press (editor.liveMixerButton);
             const auto view = editor.mixerView.getBounds();
             EXPECT_TRUE (editor.mixerView.isVisible());
@@ -449,6 +449,67 @@ TEST_F (LivePage, LiveSetPadsSelectTheirProgramAndKeepTheHighlightWhenItArrives)
     EXPECT_FALSE (editor.liveMixerButton.isEnabled());
 }
 
+TEST_F (LivePage, TheHighlightedLiveSetPadStaysWhileItHoldsTheCurrentProgram)
+{
+    // Live set 1 holds program 40 on pads 3 and 7, live set 2 on pads 2 and 7; the musician picks pad 7 of
+    // live set 1 and its program arrives. What each step leaves highlighted:
+    enum Step
+    {
+        leaveAndReturn, // to the PROGRAM page and back
+        otherSet,       // LIVE SET 2
+        chosenOnPanel,  // the instrument's panel chooses another program, then 40 again
+    };
+    const struct
+    {
+        const char* name;
+        Step step;
+        int highlighted;
+    } rows[] = {
+        {"leaving the page keeps the musician's pad", leaveAndReturn, 7},
+        {"the other set marks its first pad holding it", otherSet, 2},
+        {"a program chosen elsewhere marks the first pad", chosenOnPanel, 3},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.name);
+        for (auto& set : editor.liveSets)
+            std::fill (std::begin (set), std::end (set), 99);
+        editor.liveSets[0][3] = editor.liveSets[0][7] = 40;
+        editor.liveSets[1][2] = editor.liveSets[1][7] = 40;
+        press (editor.liveTabButton);
+        showMode (1);
+        showMode (2);
+        click (editor.liveSetPads[7]);
+        editor.currentProgram = 40;
+        editor.refreshProgramView(); // the program arrives
+        ASSERT_EQ (editor.highlightedLiveSetPad, 7);
+
+        switch (row.step)
+        {
+        case leaveAndReturn:
+            press (editor.programTabButton);
+            EXPECT_EQ (editor.highlightedLiveSetPad, 7);
+            press (editor.liveTabButton);
+            break;
+        case otherSet:
+            showMode (3);
+            break;
+        case chosenOnPanel:
+            editor.currentProgram = 99;
+            editor.refreshProgramView();
+            editor.currentProgram = 40;
+            editor.refreshProgramView();
+            press (editor.programTabButton);
+            press (editor.liveTabButton);
+            break;
+        }
+        EXPECT_EQ (editor.highlightedLiveSetPad, row.highlighted);
+        for (int pad = 0; pad < 24; ++pad)
+            EXPECT_EQ (isSelected (editor.liveSetPads[pad]), pad == row.highlighted) << "pad " << pad;
+        EXPECT_TRUE (editor.liveMixerButton.isEnabled());
+    }
+}
+
 TEST_F (LivePage, TheLiveSetMenuResultShowsOnItsPadOnly)
 {
     showMode (2);
@@ -572,7 +633,7 @@ TEST_F (LivePage, TheSectionRefreshersWriteEveryUnitsChannel)
         bool on;
     } rows[] = {
         {0, "", 100, false},       {1, "Aux1-2", 100, false}, {2, "", 100, false}, {3, "Main L-R", 55, false},
-        {4, "Main L-R", 66, true}, {5, "USB", 100, false},    {6, "", 100, false},       {7, "FX1", 100, false},
+        {4, "Main L-R", 66, true}, {5, "USB", 100, false},    {6, "", 100, false}, {7, "FX1", 100, false},
     };
     for (const auto& row : rows)
     {
@@ -600,22 +661,35 @@ TEST_F (LivePage, TheSectionRefreshersWriteEveryUnitsChannel)
 
 TEST_F (LivePage, ASoundLabelDoubleClickLeadsToItsSectionAndUnit)
 {
+    // The instrument may have lit a tab (0 PROGRAM, 1 SONG; -1 none) while LIVE stayed shown.
     const struct
     {
         int channel;
         int section;
         int soundCollectionUnit, externalUnit; // -1: not shown
+        int litTab;
     } rows[] = {
-        {0, 2, -1, -1}, {4, 5, 1, -1}, {3, 5, 0, -1}, {6, 6, -1, 1}, {1, 3, -1, -1}, {7, 7, -1, -1}, {5, 6, -1, 0},
+        {0, 2, -1, -1, -1}, {4, 5, 1, -1, -1}, {3, 5, 0, -1, -1}, {6, 6, -1, 1, -1}, {1, 3, -1, -1, -1},
+        {7, 7, -1, -1, -1}, {5, 6, -1, 0, -1}, {1, 3, -1, -1, 0}, {6, 6, -1, 1, 1},
     };
     for (const auto& row : rows)
     {
         SCOPED_TRACE (row.channel);
+        SCOPED_TRACE (row.litTab);
         press (editor.liveTabButton);
         ASSERT_EQ (editor.currentPage, 0);
+        if (row.litTab >= 0)
+            editor.messageHandlers[InternalMessage::pageTabReceived](row.litTab);
         doubleClick (editor.mixerSoundLabels[row.channel]);
         EXPECT_EQ (editor.currentPage, 2);
+        EXPECT_TRUE (editor.programTabButton.getToggleState());
+        EXPECT_FALSE (editor.songTabButton.getToggleState());
         EXPECT_FALSE (editor.livePage.isVisible());
+        EXPECT_TRUE (editor.programStrip.isVisible());
+        juce::Component* const sectionPanels[] = {
+            &editor.commonPanel, &editor.keyRangePanel,        &editor.ePianoPanel,   &editor.aPianoPanel,
+            &editor.claviPanel,  &editor.soundCollectionPanel, &editor.externalPanel, &editor.synthPanel};
+        EXPECT_TRUE (sectionPanels[row.section]->isVisible());
         EXPECT_EQ (editor.currentSection, row.section);
         EXPECT_TRUE (editor.sectionButtons[row.section].getToggleState());
         if (row.soundCollectionUnit >= 0)

@@ -1,11 +1,14 @@
 // Page and section switching on the component tree: which panel is shown after each tab and section
 // button, where the re-parented pedal destination names live, which unit the two-unit sections show, the
 // effect preset list shown, and the live-set pad menu's guarded result.
-#include "RecordedEditor.h"
 #include "LinkTestSupport.h"
+#include "RecordedEditor.h"
 #include "editor/MainComponent.h"
+#include "link/InternalMessage.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -293,4 +296,92 @@ TEST_F (PageSwitchingTest, TheLiveSetMenuResultAppliesOnlyToItsModeAndPad)
     EXPECT_EQ (editor.liveSets[1][4], 199);
     EXPECT_EQ (editor.pendingOperation, (uint8_t)MainComponent::PendingOperation::liveSetProgramSelected);
     ASSERT_EQ (sent->size(), 1u);
+}
+
+namespace
+{
+/** The pages whose frames are on screen (any of them visible). */
+std::vector<int> pagesOnScreen (MainComponent& e)
+{
+    const std::vector<std::vector<juce::Component*>> frames = {
+        {&e.livePage},
+        {&e.songListPanel, &e.songEditPanel},
+        {&e.programStrip, &e.sectionColumn, &e.commonPanel, &e.keyRangePanel, &e.ePianoPanel, &e.aPianoPanel,
+         &e.claviPanel, &e.soundCollectionPanel, &e.externalPanel, &e.synthPanel, &e.effectsPanel, &e.reverbPanel},
+        {&e.timbreStrip, &e.timbreColumn},
+        {&e.systemPage},
+    };
+    std::vector<int> shown;
+    for (int page = 0; page < (int)frames.size(); ++page)
+        for (auto* frame : frames[(size_t)page])
+            if (frame->isVisible())
+            {
+                shown.push_back (page);
+                break;
+            }
+    return shown;
+}
+
+/** A user's click on a tab, through JUCE's own click path: a tab that is off is switched on, one already on
+    reports its click again. Returns once the posted click has been handled. */
+void clickTab (juce::Button& tab)
+{
+    tab.triggerClick();
+    auto handled = std::make_shared<bool> (false);
+    juce::MessageManager::callAsync ([handled] { *handled = true; });
+    for (int i = 0; i < 500 && !*handled; ++i)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+    ASSERT_TRUE (*handled);
+}
+} // namespace
+
+TEST_F (PageSwitchingTest, ATabShowsExactlyItsPageWhicheverTabTheInstrumentLit)
+{
+    juce::Button* const tabs[] = {&editor.liveTabButton, &editor.songTabButton, &editor.programTabButton,
+                                  &editor.timbreTabButton, &editor.systemTabButton};
+
+    // One control of each page, and whether it acted: each sends once it is reached.
+    const std::function<void()> useControl[] = {
+        [this]
+        {
+            editor.mixerFaders[0].setValue (33, juce::dontSendNotification);
+            editor.sliderValueChanged (&editor.mixerFaders[0]);
+        },
+        [this]
+        {
+            editor.songPartButtons[2].setToggleState (true, juce::dontSendNotification);
+            editor.buttonClicked (&editor.songPartButtons[2]);
+        },
+        [this]
+        {
+            editor.programComboBox.setSelectedItemIndex (5, juce::dontSendNotification);
+            editor.comboBoxChanged (&editor.programComboBox);
+        },
+        [this] { editor.buttonClicked (&editor.timbreStepButtons[0]); },
+        [this] { editor.buttonClicked (&editor.systemStepButtons[1]); },
+    };
+
+    // The instrument's page tab message: 0 lights PROGRAM, 1 SONG; -1 here: none arrives.
+    for (int lit : {-1, 0, 1})
+        for (int shown = 0; shown < 5; ++shown)
+            for (int clicked = 0; clicked < 5; ++clicked)
+            {
+                SCOPED_TRACE (juce::String ("lit ") + juce::String (lit) + ", shown " + juce::String (shown)
+                              + ", clicked " + juce::String (clicked));
+                clickTab (*tabs[shown]);
+                ASSERT_EQ (pagesOnScreen (editor), std::vector<int>{shown});
+                if (lit >= 0)
+                    editor.messageHandlers[InternalMessage::pageTabReceived](lit);
+                ASSERT_EQ (pagesOnScreen (editor), std::vector<int>{shown}); // lit, not switched
+
+                clickTab (*tabs[clicked]);
+                EXPECT_EQ (pagesOnScreen (editor), std::vector<int>{clicked});
+                EXPECT_EQ (editor.currentPage, clicked);
+                for (int tab = 0; tab < 5; ++tab)
+                    EXPECT_EQ (tabs[tab]->getToggleState(), tab == clicked);
+
+                sent->clear();
+                useControl[clicked]();
+                EXPECT_FALSE (sent->empty());
+            }
 }

@@ -87,7 +87,7 @@ void MainComponent::sendEffectByte (int byte)
 void MainComponent::stepEffectRow (std::size_t rowIndex, int direction)
 {
     const auto* row = effectRowAt (rowIndex);
-    if (row == nullptr || (rowIndex < EffectsLayout::numRows && row->panel != currentEffectPanel))
+    if (row == nullptr)
         return;
 
     auto& fx = shownFx();
@@ -126,7 +126,7 @@ void MainComponent::stepEffectRow (std::size_t rowIndex, int direction)
 void MainComponent::toggleEffectRow (std::size_t rowIndex, bool on)
 {
     const auto* row = effectRowAt (rowIndex);
-    if (row == nullptr || rowIndex >= EffectsLayout::numRows || row->panel != currentEffectPanel)
+    if (row == nullptr || rowIndex >= EffectsLayout::numRows)
         return;
     shownFx().bytes[row->byte] = on ? 1 : 0;
     refreshEffectByte (row->byte);
@@ -136,7 +136,7 @@ void MainComponent::toggleEffectRow (std::size_t rowIndex, bool on)
 void MainComponent::typeEffectRow (std::size_t rowIndex, const juce::String& text)
 {
     const auto* row = effectRowAt (rowIndex);
-    if (row == nullptr || (rowIndex < EffectsLayout::numRows && row->panel != currentEffectPanel))
+    if (row == nullptr)
         return;
 
     // A text that names nothing keeps the byte; the label shows it again and it is sent again. Typed values
@@ -156,7 +156,7 @@ void MainComponent::chooseEffectRow (std::size_t rowIndex, const juce::ComboBox&
 {
     const auto* row = effectRowAt (rowIndex);
     const int id = comboBox.getSelectedId();
-    if (row == nullptr || id <= 0 || (rowIndex < EffectsLayout::numRows && row->panel != currentEffectPanel))
+    if (row == nullptr || id <= 0)
         return; // no selection: nothing changes and nothing is sent
 
     const auto v = (uint8_t)juce::jlimit (0, 127, id - 1);

@@ -2,6 +2,7 @@
 // pads, the live-set pad's program menu, and the mixer's faders, on/off buttons and sound labels. The
 // mixer edits the same bytes as the PROGRAM section headers, through the same store, redraw and send.
 #include "editor/MainComponent.h"
+#include "editor/pages/ViewIndices.h"
 
 #include "link/InternalMessage.h"
 
@@ -67,9 +68,12 @@ void MainComponent::showMixerChannelSection (int channel)
     if (channel < 0 || channel >= numMixerChannels)
         return;
 
-    // Each button that is off is switched on with its click handler run at once; one already on stays.
+    // The PROGRAM page shows, even when the instrument lit its tab already while this page stayed shown. Each
+    // section or unit button that is off is switched on with its click handler run at once; one already on
+    // stays.
     const auto& target = channelSectionButtons[channel];
-    programTabButton.setToggleState (true, juce::sendNotificationSync);
+    programTabButton.setToggleState (true, juce::dontSendNotification);
+    switchToPage (programPageIndex);
     sectionButtons[target.sectionButton].setToggleState (true, juce::sendNotificationSync);
     if (target.unitButton >= 0)
         unitButtons[target.unitButton].setToggleState (true, juce::sendNotificationSync);
@@ -81,6 +85,8 @@ void MainComponent::registerLiveActions()
         buttonActions[&liveModeButtons[mode]] = [this, mode] (juce::Button& button)
         {
             const bool on = button.getToggleState();
+            if (on && mode != currentLiveMode)
+                dropLiveSetHighlight(); // a pad of the old set says nothing of the new one
             if (on)
                 currentLiveMode = mode;
             showLivePage (on);

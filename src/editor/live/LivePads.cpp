@@ -110,7 +110,16 @@ void MainComponent::refreshLiveSetPads()
         setProgramPadText (liveSetPads[i], set[i] >> 4, set[i] & 15);
     }
     // Once the pads are written the highlight marks the current program again (and the mixer button
-    // follows it): a refresh after the program view, as at the end of a dump, must not leave it cleared.
+    // follows it): a refresh after the program view, as at the end of a dump, must not leave it cleared. The
+    // pad the musician highlighted stays while it still holds the current program (a set may hold a program
+    // twice, as when leaving or showing the page); otherwise the first pad holding it is marked.
+    const int kept = highlightedLiveSetPad;
+    if (kept >= 0 && kept < numLiveSetPads && set[kept] == currentProgram)
+    {
+        setPadHighlight (liveSetPads[kept], true);
+        liveMixerButton.setEnabled (true);
+        return;
+    }
     highlightLiveSetPad (liveSet);
 }
 
@@ -122,10 +131,7 @@ void MainComponent::highlightLiveSetPad (int liveSet)
     const auto& set = liveSets[liveSet];
     const auto found = std::find (std::begin (set), std::end (set), currentProgram);
 
-    if (auto* old = padAt (liveSetPads, highlightedLiveSetPad))
-        setPadHighlight (*old, false);
-    liveMixerButton.setEnabled (false);
-    highlightedLiveSetPad = -1;
+    dropLiveSetHighlight();
 
     if (found != std::end (set))
     {
@@ -134,6 +140,14 @@ void MainComponent::highlightLiveSetPad (int liveSet)
         liveMixerButton.setEnabled (true);
         highlightedLiveSetPad = pad;
     }
+}
+
+void MainComponent::dropLiveSetHighlight()
+{
+    if (auto* old = padAt (liveSetPads, highlightedLiveSetPad))
+        setPadHighlight (*old, false);
+    liveMixerButton.setEnabled (false);
+    highlightedLiveSetPad = -1;
 }
 
 //==============================================================================

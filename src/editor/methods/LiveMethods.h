@@ -30,6 +30,8 @@ void highlightProgramPad (int program);
 void selectPadBank (int bank);
 void refreshLiveSetPads();
 void highlightLiveSetPad (int liveSet);
+/** No live-set pad highlighted (its colours back to normal) and the mixer button disabled. */
+void dropLiveSetHighlight();
 
 //==============================================================================
 // Mixer channels (the PROGRAM section refreshers write them with their panels)

@@ -4,6 +4,15 @@
 // program selection of the live-set menu.
 
 void showPage (int page, bool show);
+
+/** Shows the page of a tab switched on or clicked again: an entry still being typed is committed, every
+    other page on screen is hidden, so that exactly this page shows and currentPage names it, whichever tab
+    was lit before (the instrument may light one without switching the page). */
+void switchToPage (int page);
+/** A page's tab; nullptr for a number outside 0..4. */
+juce::ImageButton* pageTabOf (int page);
+/** The frame whose visibility tells whether a page is on screen; nullptr for a number outside 0..4. */
+juce::Component* pageFrameOf (int page);
 void showLivePage (bool show);
 void showLiveMixer (bool show);
 void showSongEditPanel (bool show);
@@ -56,13 +65,13 @@ struct ShownView
     int effectPanel = -1;
 };
 
-/** How much of the shown view a control must lie in for its action to run: the page (lists, sliders), also
-    the section (typed values), or also the effect panel (buttons). */
+/** How much of the shown view a control must lie in for its action to run: its page (lists and sliders,
+    whose reports may arrive just after a section switch) or also its section (buttons, typed values). A
+    control of an effect panel, of whatever kind, acts only while that panel is the one shown. */
 enum class ViewMatch
 {
     page,
-    section,
-    effectPanel
+    section
 };
 
 /** The view of the nearest of the control and its ancestors that has one, so that a control moved into

@@ -10,17 +10,13 @@ using P = kestova::ProgramData;
 
 void MainComponent::registerNavigationActions()
 {
-    // A radio group reports twice: the old tab switched off (its page hidden), then the new one on. An entry
-    // still being typed is committed first, while its page, section and unit are still the shown ones.
-    juce::ImageButton* const pageTabs[] = {&liveTabButton, &songTabButton, &programTabButton, &timbreTabButton,
-                                           &systemTabButton};
-    for (int page = 0; page < (int) std::size (pageTabs); ++page)
-        buttonActions[pageTabs[page]] = [this, page] (juce::Button& tab) {
-            commitOpenEntry();
-            const bool on = tab.getToggleState();
-            showPage (page, on);
-            if (on)
-                currentPage = page;
+    // A radio group reports twice: the old tab switched off, then the new one on (a tab clicked again reports
+    // on again). The switch-on report hides whatever page is on screen and shows the tab's own: the tab that
+    // reports off may be one the instrument lit while another page stayed shown.
+    for (int page = livePageIndex; page <= systemPageIndex; ++page)
+        buttonActions[pageTabOf (page)] = [this, page] (juce::Button& tab) {
+            if (tab.getToggleState())
+                switchToPage (page);
         };
 
     buttonActions[&connectButton] = [this] (juce::Button& tab) {

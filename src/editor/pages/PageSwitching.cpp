@@ -46,6 +46,38 @@ void MainComponent::showPage (int page, bool show)
     }
 }
 
+juce::ImageButton* MainComponent::pageTabOf (int page)
+{
+    juce::ImageButton* const tabs[] = {&liveTabButton, &songTabButton, &programTabButton, &timbreTabButton,
+                                       &systemTabButton};
+    return page >= 0 && page < (int)std::size (tabs) ? tabs[page] : nullptr;
+}
+
+juce::Component* MainComponent::pageFrameOf (int page)
+{
+    switch (page)
+    {
+        case livePageIndex: return &livePage;
+        case songPageIndex: return &songListPanel;
+        case programPageIndex: return &programStrip;
+        case timbrePageIndex: return &timbreStrip;
+        case systemPageIndex: return &systemPage;
+        default: return nullptr;
+    }
+}
+
+void MainComponent::switchToPage (int page)
+{
+    if (pageFrameOf (page) == nullptr)
+        return;
+    commitOpenEntry();
+    for (int other = livePageIndex; other <= systemPageIndex; ++other)
+        if (other != page && pageFrameOf (other)->isVisible())
+            showPage (other, false);
+    showPage (page, true);
+    currentPage = page;
+}
+
 void MainComponent::showLivePage (bool show)
 {
     // The mode's arrangement is applied whether the page is being shown or hidden.

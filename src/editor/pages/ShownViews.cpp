@@ -64,9 +64,9 @@ bool MainComponent::isInShownView (const juce::Component& control, ViewMatch mat
 
     if (differs (view.page, currentPage))
         return false;
-    if (match != ViewMatch::page && differs (view.section, currentSection))
+    if (match == ViewMatch::section && differs (view.section, currentSection))
         return false;
-    return match != ViewMatch::effectPanel || !differs (view.effectPanel, currentEffectPanel);
+    return !differs (view.effectPanel, currentEffectPanel);
 }
 
 void MainComponent::commitOpenEntry()

@@ -146,22 +146,21 @@ void MainComponent::chooseTimbreType (int type, bool on)
     if (type < 0 || type >= TimbreLayout::numTypes)
         return;
 
-    // A type chosen while another page is shown (the start selection) shows its panel with the page.
-    const bool show = on && currentPage == 3;
+    // The switch-off report hides the old type's panel, the switch-on report shows the new one.
     showTimbreEmptyPanel (false);
     switch (type)
     {
     case TimbreLayout::ePianoType:
-        showEPianoTimbrePanel (show);
+        showEPianoTimbrePanel (on);
         break;
     case TimbreLayout::aPianoType:
-        showAPianoTimbrePanel (show);
+        showAPianoTimbrePanel (on);
         break;
     case TimbreLayout::claviType:
-        showClaviTimbrePanel (show);
+        showClaviTimbrePanel (on);
         break;
     default:
-        showSoundCollectionTimbrePanel (show);
+        showSoundCollectionTimbrePanel (on);
         break;
     }
     if (on)
