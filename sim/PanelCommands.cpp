@@ -84,6 +84,14 @@ namespace
              instrument.sendUnprompted (sysex::stepPosition (positions));
              return true;
          }},
+        {"page", "TAB", "the panel shows a page (0 PROGRAM, 1 SONG): the editor lights its tab",
+         [] (SimulatedInstrument& instrument, const Arguments& a, std::ostream&)
+         {
+             if (a[0] != 0 && a[0] != 1)
+                 return false;
+             instrument.sendUnprompted (sysex::pageTab (a[0]));
+             return true;
+         }},
         {"system", "PARAMETER VALUE", "a system setting changed",
          [] (SimulatedInstrument& instrument, const Arguments& a, std::ostream&)
          {

@@ -50,9 +50,9 @@ TEST_F (PanelCommandsTest, HelpListsEveryCommandWithTheArgumentsItTakes)
     }
 
     // Every command the host has always read is listed.
-    for (const auto* name : {"param", "common", "zone", "unit", "program", "showcase", "steps", "state", "system",
-                             "timbre", "settings", "fx", "effect", "reverb", "fxstate", "song", "part", "songs",
-                             "stored", "help"})
+    for (const auto* name : {"param",   "common", "zone",   "unit",     "program", "showcase", "steps",
+                             "state",   "system", "timbre", "settings", "fx",      "effect",   "reverb",
+                             "fxstate", "song",   "part",   "songs",    "stored",  "page",     "help"})
         EXPECT_TRUE (listed.contains (name)) << name;
     EXPECT_EQ (listed.size(), lines.size());
 
@@ -70,10 +70,16 @@ TEST_F (PanelCommandsTest, LinesItCannotTakeChangeNothingAndSaySo)
         const char* line;
         const char* says;
     } cases[] = {
-        {"bogus 1", "unknown command: bogus 1"}, {"param 0 2", "usage: param"},
-        {"showcase 256", "usage: showcase"},     {"showcase -1", "usage: showcase"},
-        {"effect 0 13 0", "usage: effect"},      {"songs 9", "usage: songs"},
-        {"timbre 2 2", "usage: timbre"},         {"stored 256", "usage: stored"},
+        {"bogus 1", "unknown command: bogus 1"},
+        {"param 0 2", "usage: param"},
+        {"showcase 256", "usage: showcase"},
+        {"showcase -1", "usage: showcase"},
+        {"effect 0 13 0", "usage: effect"},
+        {"songs 9", "usage: songs"},
+        {"timbre 2 2", "usage: timbre"},
+        {"stored 256", "usage: stored"},
+        {"page 2", "usage: page"},
+        {"page -1", "usage: page"},
     };
     for (const auto& c : cases)
     {
@@ -93,6 +99,10 @@ TEST_F (PanelCommandsTest, PlaysThePanelAndStoresTheShowcase)
     ASSERT_TRUE (play ("param 0 2 90")); // E.PIANO volume
     EXPECT_EQ (instrument.state.editProgram.ePiano[2], 90);
     EXPECT_EQ (replies.size(), 1u);
+
+    ASSERT_TRUE (play ("page 1")); // the panel shows SONG
+    ASSERT_EQ (replies.size(), 2u);
+    EXPECT_EQ (replies[1], kestova::sysex::pageTab (1));
 
     ASSERT_TRUE (play ("showcase 255"));
     const auto showcase = kestova::showcaseProgram();
