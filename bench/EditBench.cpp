@@ -34,6 +34,37 @@ struct EditFixture
         return {};
     }
 
+    /** Shows the page and section of a control as a user reaches them, through the page tab and the section
+        button: a control outside the shown view does nothing. */
+    void reach (const juce::Component& control)
+    {
+        juce::Button* const pageTabs[] = {&editor.liveTabButton, &editor.songTabButton, &editor.programTabButton,
+                                          &editor.timbreTabButton, &editor.systemTabButton};
+        const auto view = editor.shownViewOf (control);
+        if (view.page >= 0 && view.page < (int)std::size (pageTabs))
+            pageTabs[view.page]->setToggleState (true, juce::sendNotificationSync);
+        if (view.section >= 0 && view.section < (int)std::size (editor.sectionButtons))
+            editor.sectionButtons[view.section].setToggleState (true, juce::sendNotificationSync);
+    }
+
+    /** Times one edit per iteration. An edit that sends nothing was dropped (a control outside the shown view,
+        a link not connected, a value unchanged): the case then stops with an error instead of timing that. */
+    template <typename Edit> void measure (benchmark::State& state, Edit&& edit)
+    {
+        for (auto _ : state)
+        {
+            const auto before = port->bytes;
+            edit();
+            if (port->bytes == before)
+            {
+                state.SkipWithError ("an edit sent nothing: the benchmark would time a dropped edit");
+                break;
+            }
+        }
+        state.counters["bytes_sent_per_edit"] =
+            benchmark::Counter ((double)port->bytes, benchmark::Counter::kAvgIterations);
+    }
+
     MainComponent editor;
     CountingPort* port = nullptr;
 };
@@ -42,35 +73,38 @@ void stepButton (benchmark::State& state)
 {
     EditFixture f;
     auto controls = f.row (ProgramLayout::Parent::ePianoContent, "Detune");
+    f.reach (*controls.increment);
     int direction = 0;
-    for (auto _ : state)
-        f.editor.buttonClicked ((direction++ & 1) != 0 ? controls.increment : controls.decrement);
-    state.counters["bytes_sent_per_edit"] = benchmark::Counter ((double) f.port->bytes,
-                                                                benchmark::Counter::kAvgIterations);
+    f.measure (state,
+               [&] { f.editor.buttonClicked ((direction++ & 1) != 0 ? controls.increment : controls.decrement); });
 }
 
 void typedValue (benchmark::State& state)
 {
     EditFixture f;
     auto& label = *f.row (ProgramLayout::Parent::ePianoContent, "Note Shift").label;
+    f.reach (label);
     int n = 0;
-    for (auto _ : state)
-    {
-        label.setText ((n++ & 1) != 0 ? "+3" : "-7", juce::dontSendNotification);
-        f.editor.labelTextChanged (&label);
-    }
+    f.measure (state,
+               [&]
+               {
+                   label.setText ((n++ & 1) != 0 ? "+3" : "-7", juce::dontSendNotification);
+                   f.editor.labelTextChanged (&label);
+               });
 }
 
 void comboChoice (benchmark::State& state)
 {
     EditFixture f;
     auto& comboBox = *f.row (ProgramLayout::Parent::ePianoContent, "Output").comboBox;
+    f.reach (comboBox);
     int n = 0;
-    for (auto _ : state)
-    {
-        comboBox.setSelectedId (1 + (n++ % 7), juce::dontSendNotification);
-        f.editor.comboBoxChanged (&comboBox);
-    }
+    f.measure (state,
+               [&]
+               {
+                   comboBox.setSelectedId (1 + (n++ % 7), juce::dontSendNotification);
+                   f.editor.comboBoxChanged (&comboBox);
+               });
 }
 } // namespace
 

@@ -6,10 +6,10 @@
 find_program(KESTOVA_CCACHE ccache)
 if(KESTOVA_CCACHE)
     set(KESTOVA_CCACHE_LAUNCHER
-        ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_SLOPPINESS=time_macros ${KESTOVA_CCACHE})
+        ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_SLOPPINESS=time_macros ${KESTOVA_CCACHE})
     set(CMAKE_C_COMPILER_LAUNCHER ${KESTOVA_CCACHE_LAUNCHER})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${KESTOVA_CCACHE_LAUNCHER})
 endif()
 # In the flags, not the compile options: some build tools reset their targets' compile options.
-string(APPEND CMAKE_C_FLAGS " -fdebug-prefix-map=${CMAKE_SOURCE_DIR}=.")
-string(APPEND CMAKE_CXX_FLAGS " -fdebug-prefix-map=${CMAKE_SOURCE_DIR}=.")
+string(APPEND CMAKE_C_FLAGS " -fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.")
+string(APPEND CMAKE_CXX_FLAGS " -fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.")
