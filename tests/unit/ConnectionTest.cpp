@@ -401,6 +401,7 @@ TEST_F (ConnectionTest, AVersionMismatchLetsTheOpenAlertFinishThenShowsItsOwnBox
     // handled while that alert waits. A modal alert's loop still dispatches messages, as JUCE's does.
     const auto folder = juce::File::createTempFile ("mismatch");
     ASSERT_TRUE (folder.createDirectory());
+    const juce::ScopeGuard removeFolder { [&folder] { folder.deleteRecursively(); } };
     auto dialogs = std::make_unique<ScriptedDialogs>();
     dialogs->answer = folder.getChildFile ("steps"); // saved as steps.seq, which exists
     editor.fileDialogs = std::move (dialogs);
@@ -447,8 +448,7 @@ TEST_F (ConnectionTest, AVersionMismatchLetsTheOpenAlertFinishThenShowsItsOwnBox
         { "search box", {}, {}, 0, {} },
         { "Connection Failed", mismatchWaiting, [this] { editor.timerCallback (MainComponent::replyTimeoutTimer); },
           1, [this] { return ! editor.connectButton.getToggleState(); } },
-        { "store question", cancelSearch, storeSequence, fileText::yesCode,
-          sequenceStored },
+        { "store question", cancelSearch, storeSequence, fileText::yesCode, sequenceStored },
         { "file replace question", cancelSearch, saveSequence, fileText::yesCode,
           [&] { return savedFile.getSize() == SequenceFile::size; } },
     };
@@ -486,7 +486,7 @@ TEST_F (ConnectionTest, AVersionMismatchLetsTheOpenAlertFinishThenShowsItsOwnBox
             c.openAlert();
             alerts->answerModal = pressFirst;
 
-            const auto& alert = *alerts->windows[alerts->windows.size() - 1];
+            const auto& alert = alerts->last();
             EXPECT_TRUE (stillOpen) << "not ended by the mismatch";
             EXPECT_EQ (shownAfter, shownBefore) << "not re-labelled";
             EXPECT_EQ (alert.endedWith, c.answer);
@@ -507,7 +507,6 @@ TEST_F (ConnectionTest, AVersionMismatchLetsTheOpenAlertFinishThenShowsItsOwnBox
         expectIdle();
         alerts->windows.clear();
     }
-    folder.deleteRecursively();
 }
 
 TEST_F (ConnectionTest, EditsBetweenCancelAndALateDumpEndWithTheInstrumentsValuesOnBothSides)
