@@ -1,6 +1,7 @@
 // The alert presenter with its real windows on the (virtual) screen.
 #include "controls/CustomAlertWindow.h"
 #include "editor/MainComponent.h"
+#include "link/InternalMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -107,4 +108,35 @@ TEST_F (AlertPresenterTest, AModalQuestionClosedByTheProgramOrTheSystemIsNotAnsw
     });
     EXPECT_EQ (editor.showAlert ("Store User Sequence", "  Are you sure?  ", "Yes", 0, "No", 1), 0);
     EXPECT_EQ (editor.alertWindow, nullptr);
+}
+
+TEST_F (AlertPresenterTest, AVersionMismatchDuringAModalQuestionShowsItsBoxOnceTheQuestionIsAnswered)
+{
+    // Posted before the question opens: the question's loop dispatches the mismatch, then the user's Yes.
+    editor.postToMessageThread (InternalMessage::versionMismatch, kestova::firmwareTooOld);
+    juce::String askedWhenAnswered;
+    juce::MessageManager::callAsync ([&]
+    {
+        if (auto* question = findAlert ("Store User Sequence"))
+        {
+            askedWhenAnswered = question->getDescription();
+            question->triggerButtonClick ("Yes");
+        }
+    });
+    EXPECT_EQ (editor.showAlert ("Store User Sequence", "  Are you sure?  ", "Yes", 0, "No", 1), 0);
+    EXPECT_EQ (askedWhenAnswered, "Store User Sequence.   Are you sure?  "); // title and message
+    EXPECT_EQ (findAlert ("Kestova"), nullptr) << "not before the question's caller has acted";
+    runMessageLoop();
+
+    juce::Component::SafePointer<CustomAlertWindow> box (findAlert ("Kestova"));
+    ASSERT_NE (box, nullptr);
+    EXPECT_TRUE (box->isCurrentlyModal());
+    EXPECT_TRUE (box->getDescription().endsWith ("1.10 or later."));
+    EXPECT_EQ (box->getNumButtons(), 1);
+    EXPECT_TRUE (editor.connectButton.getToggleState());
+
+    box->triggerButtonClick ("Cancel");
+    runMessageLoop();
+    EXPECT_EQ (box, nullptr);
+    EXPECT_FALSE (editor.connectButton.getToggleState());
 }

@@ -1,8 +1,10 @@
 // The connection end to end against the simulated instrument: the connect tab, the port search, the
 // handshake and dump, the keep-alive, every failure with its exact message, and the alert presenter.
 #include "ScriptedAlerts.h"
+#include "ScriptedDialogs.h"
 #include "SimulatedPorts.h"
 #include "controls/Artwork.h"
+#include "data/InstrumentFiles.h"
 #include "data/NameTables.h"
 #include "editor/MainComponent.h"
 #include "link/MessageBuilders.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <thread>
 
 using namespace kestova;
@@ -392,47 +395,201 @@ TEST_F (ConnectionTest, AVersionMismatchAfterAStaleAcknowledgementConnectedTheLi
     }
 }
 
-TEST_F (ConnectionTest, AnEditBetweenCancelAndALateDumpIsNotSentSoEditorAndInstrumentAgree)
+TEST_F (ConnectionTest, AVersionMismatchLetsTheOpenAlertFinishThenShowsItsOwnBox)
 {
-    // The version answer comes in time; the dump it asks for leaves the instrument but is held on the way.
-    instrument.faults.holdReplies = true;
-    clickConnect (true);
-    carry();
-    instrument.releaseHeldReplies();
-    carry();
-    ASSERT_EQ (instrument.dumpsSent, 1);
-    alerts->press (2);
-    carry();
-    ASSERT_TRUE (portsOpen()) << "Cancel leaves the ports open";
+    // The version answer (release 1.09) is held until the alert is open; the mismatch it causes is then
+    // handled while that alert waits. A modal alert's loop still dispatches messages, as JUCE's does.
+    const auto folder = juce::File::createTempFile ("mismatch");
+    ASSERT_TRUE (folder.createDirectory());
+    const juce::ScopeGuard removeFolder { [&folder] { folder.deleteRecursively(); } };
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    dialogs->answer = folder.getChildFile ("steps"); // saved as steps.seq, which exists
+    editor.fileDialogs = std::move (dialogs);
+    const auto savedFile = folder.getChildFile ("steps.seq");
 
-    // Another E.PIANO timbre chosen on the TIMBRE page: stored and shown, not sent.
-    const int dumped = instrument.state.editProgram.get (68);
-    const int chosen = dumped == 4 ? 5 : 4;
-    auto& timbreList = editor.timbreSelectComboBoxes[TimbreLayout::ePianoType];
-    const auto choose = [&]
+    const auto mismatchWaiting = [this]
     {
-        timbreList.setSelectedItemIndex (chosen, juce::dontSendNotification);
-        editor.comboBoxChanged (&timbreList);
+        instrument.releaseHeldReplies();
+        wire.pump(); // the answer is in; its mismatch waits in the message queue
     };
-    editor.timbreTabButton.setToggleState (true, juce::sendNotificationSync);
-    const auto first = wire.sentByEditor().size();
-    choose();
-    carry();
-    EXPECT_EQ (editor.data.editProgram.get (68), chosen);
-    EXPECT_TRUE (sentSince (first).empty());
+    const auto cancelSearch = [this]
+    {
+        alerts->press (2);
+        carry();
+        ASSERT_FALSE (editor.connectButton.getToggleState());
+        ASSERT_TRUE (portsOpen());
+    };
+    const auto storeSequence = [this]
+    {
+        editor.data.userSequence (editor.currentUserSequence)->bytes[0] = 1;
+        editor.data.editSequence.bytes[0] = 2;
+        editor.storeUserSequence();
+    };
+    const auto sequenceStored = [this]
+    {
+        return std::memcmp (editor.data.userSequence (editor.currentUserSequence)->bytes,
+                            editor.data.editSequence.bytes, SequenceData::size)
+               == 0;
+    };
+    const auto saveSequence = [&]
+    {
+        ASSERT_TRUE (savedFile.replaceWithText ("x"));
+        editor.saveSequenceFile();
+    };
 
-    // The dump arrives and connects: both hold the instrument's value.
-    instrument.faults.holdReplies = false;
-    instrument.releaseHeldReplies();
-    carry();
-    ASSERT_TRUE (editor.connected.load());
-    EXPECT_EQ (instrument.state.editProgram.get (68), dumped);
-    EXPECT_EQ (editor.data.editProgram.get (68), dumped);
+    const struct
+    {
+        const char* name;
+        std::function<void()> beforeTheAlert;
+        std::function<void()> openAlert; // empty: the search box itself is the alert
+        int answer;
+        std::function<bool()> answerActedOn;
+    } cases[] = {
+        { "search box", {}, {}, 0, {} },
+        { "Connection Failed", mismatchWaiting, [this] { editor.timerCallback (MainComponent::replyTimeoutTimer); },
+          1, [this] { return ! editor.connectButton.getToggleState(); } },
+        { "store question", cancelSearch, storeSequence, fileText::yesCode, sequenceStored },
+        { "file replace question", cancelSearch, saveSequence, fileText::yesCode,
+          [&] { return savedFile.getSize() == SequenceFile::size; } },
+    };
 
-    // Connected, the same choice reaches the instrument.
-    choose();
-    carry();
-    EXPECT_EQ (instrument.state.editProgram.get (68), chosen);
+    const auto pressFirst = alerts->answerModal;
+    instrument.version = { 3, 1, 9, 2 };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        instrument.faults.holdReplies = true;
+        clickConnect (true);
+        carry();
+        if (c.beforeTheAlert)
+            c.beforeTheAlert();
+
+        if (! c.openAlert)
+        {
+            instrument.releaseHeldReplies();
+            carry();
+            EXPECT_EQ (alerts->windows.size(), 1u) << "the search box shows the reason";
+        }
+        else
+        {
+            juce::String shownBefore, shownAfter;
+            bool stillOpen = false;
+            alerts->answerModal = [&] (ScriptedAlerts::Window& window)
+            {
+                shownBefore = window.content.title + window.content.message;
+                mismatchWaiting();
+                deliverPostedMessages();
+                shownAfter = window.content.title + window.content.message;
+                stillOpen = window.shown;
+                return c.answer;
+            };
+            c.openAlert();
+            alerts->answerModal = pressFirst;
+
+            const auto& alert = alerts->last();
+            EXPECT_TRUE (stillOpen) << "not ended by the mismatch";
+            EXPECT_EQ (shownAfter, shownBefore) << "not re-labelled";
+            EXPECT_EQ (alert.endedWith, c.answer);
+            EXPECT_TRUE (c.answerActedOn()) << "its own answer, acted on";
+            EXPECT_EQ (editor.alertWindow, nullptr) << "no mismatch box before the caller has acted";
+
+            deliverPostedMessages();
+            ASSERT_FALSE (alerts->last().modal) << "the mismatch box follows";
+        }
+
+        expectVersionMismatch (firmwareOutOfDate);
+        EXPECT_EQ (alerts->shownCount(), 1);
+        EXPECT_EQ (instrument.dumpsSent, 0);
+
+        alerts->press (2);
+        carry();
+        EXPECT_EQ (editor.alertWindow, nullptr);
+        expectIdle();
+        alerts->windows.clear();
+    }
+}
+
+TEST_F (ConnectionTest, EditsBetweenCancelAndALateDumpEndWithTheInstrumentsValuesOnBothSides)
+{
+    // The search box is cancelled while the dump is late: either all of it is held on the way, or all but
+    // its closing acknowledgement has arrived. Either way the dump's end connects the link.
+    const auto heldOnTheWay = [this]
+    {
+        instrument.faults.holdReplies = true;
+        clickConnect (true);
+        carry();
+        instrument.releaseHeldReplies(); // the version answer; the dump it asks for is held
+        carry();
+    };
+    const auto acknowledgementLate = [this]
+    {
+        instrument.faults.lateDumpAcknowledgement = true;
+        clickConnect (true);
+        carry();
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> connectWithALateDump;
+    } cases[] = { { "the whole dump held on the way", heldOnTheWay },
+                  { "only its acknowledgement late", acknowledgementLate } };
+
+    constexpr int timbreByte = 68; // the E.PIANO timbre number
+    constexpr int volumeByte = 70; // the E.PIANO volume, the LIVE mixer's first fader
+    auto& timbreList = editor.timbreSelectComboBoxes[TimbreLayout::ePianoType];
+    auto& fader = editor.mixerFaders[0];
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        c.connectWithALateDump();
+        ASSERT_EQ (instrument.dumpsSent, 1);
+        alerts->press (2);
+        carry();
+        ASSERT_TRUE (portsOpen()) << "Cancel leaves the ports open";
+        ASSERT_FALSE (editor.connected.load());
+
+        // Another E.PIANO timbre chosen on the TIMBRE page and the fader moved on the LIVE page: stored and
+        // shown, not sent.
+        const int dumpedTimbre = instrument.state.editProgram.get (timbreByte);
+        const int dumpedVolume = instrument.state.editProgram.get (volumeByte);
+        const int chosenTimbre = dumpedTimbre == 4 ? 5 : 4;
+        const int movedVolume = dumpedVolume == 64 ? 65 : 64;
+        const auto first = wire.sentByEditor().size();
+        editor.timbreTabButton.setToggleState (true, juce::sendNotificationSync);
+        timbreList.setSelectedItemIndex (chosenTimbre, juce::dontSendNotification);
+        editor.comboBoxChanged (&timbreList);
+        editor.liveTabButton.setToggleState (true, juce::sendNotificationSync);
+        editor.liveModeButtons[0].setToggleState (true, juce::sendNotificationSync);
+        fader.setValue (movedVolume, juce::sendNotificationSync);
+        carry();
+        EXPECT_EQ (editor.data.editProgram.get (timbreByte), chosenTimbre);
+        EXPECT_EQ (editor.data.editProgram.get (volumeByte), movedVolume);
+        EXPECT_TRUE (sentSince (first).empty());
+
+        // The rest arrives: the dump is asked for again, and the link connects with its values on both
+        // sides and on the screen.
+        instrument.faults = {};
+        instrument.releaseHeldReplies();
+        carry();
+        ASSERT_TRUE (editor.connected.load());
+        EXPECT_EQ (sentSince (first), (std::vector<SysExMessage> { sysex::dumpRequest(), sysex::ping() }));
+        EXPECT_EQ (instrument.dumpsSent, 2);
+        EXPECT_EQ (instrument.state.editProgram.get (timbreByte), dumpedTimbre);
+        EXPECT_EQ (editor.data.editProgram.get (timbreByte), dumpedTimbre);
+        EXPECT_EQ (instrument.state.editProgram.get (volumeByte), dumpedVolume);
+        EXPECT_EQ (editor.data.editProgram.get (volumeByte), dumpedVolume);
+        EXPECT_EQ (fader.getValue(), dumpedVolume);
+
+        // Connected, the same move reaches the instrument.
+        fader.setValue (movedVolume, juce::sendNotificationSync);
+        carry();
+        EXPECT_EQ (instrument.state.editProgram.get (volumeByte), movedVolume);
+
+        clickConnect (false);
+        instrument.dumpsSent = 0;
+        alerts->windows.clear();
+    }
 }
 
 TEST_F (ConnectionTest, ReleaseTwoPointSixtyIsNewEnough)
@@ -463,6 +620,7 @@ TEST_F (ConnectionTest, CancelStopsTheSearchButALateAcknowledgementStillConnects
     instrument.releaseHeldReplies();
     carry();
     EXPECT_TRUE (editor.connected.load());
+    EXPECT_EQ (instrument.dumpsSent, 1) << "nothing was edited meanwhile: no second dump";
     EXPECT_TRUE (editor.connectButton.getToggleState());
     EXPECT_TRUE (ledLit());
     EXPECT_TRUE (timerRunning (MainComponent::keepAliveTimer));

@@ -3,6 +3,7 @@
 #include "LinkTestSupport.h"
 #include "SameBytes.h"
 #include "ScriptedAlerts.h"
+#include "ScriptedDialogs.h"
 #include "data/Defaults.h"
 #include "editor/MainComponent.h"
 #include "link/MessageBuilders.h"
@@ -19,19 +20,6 @@ using namespace kestova;
 
 namespace
 {
-/** File dialogs that record what they are asked and answer with a file or cancel. */
-struct ScriptedDialogs final : FileDialogs
-{
-    std::optional<juce::File> choose (const FileDialogRequest& request) override
-    {
-        requests.push_back (request);
-        return answer;
-    }
-
-    std::vector<FileDialogRequest> requests;
-    std::optional<juce::File> answer;
-};
-
 /** Takes from this thread the power to write where file permissions forbid it (which root has), so that a
     read-only folder is read-only here too; gives it back at the end. */
 struct WithoutPermissionOverride

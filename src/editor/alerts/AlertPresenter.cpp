@@ -26,9 +26,21 @@ int MainComponent::showAlert (const juce::String& title, const juce::String& mes
 
     if (callback == nullptr)
     {
+        ++modalAlertsWaiting;
         const int result = box->runModal();
+        --modalAlertsWaiting;
         if (alertWindow == box) // a nested showAlert may have replaced it meanwhile
             alertWindow = nullptr;
+
+        // A version mismatch handled while this window waited shows its box after the caller has acted on
+        // the answer (a failure switches the tab off, a question does what it asked).
+        if (modalAlertsWaiting == 0 && waitingMismatchText.isNotEmpty())
+            juce::MessageManager::callAsync (
+                [editor = juce::Component::SafePointer<MainComponent> (this)]
+                {
+                    if (editor != nullptr)
+                        editor->showWaitingVersionMismatch();
+                });
         return result;
     }
 

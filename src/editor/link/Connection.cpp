@@ -5,6 +5,8 @@
 #include "data/DisplayTexts.h"
 #include "link/ConnectionTexts.h"
 
+#include <utility>
+
 using namespace kestova;
 
 namespace
@@ -62,6 +64,11 @@ void MainComponent::connectToDevice (bool shouldConnect)
         setMidiOutput (nullptr);
         return;
     }
+
+    // A new attempt starts afresh: a mismatch of the previous one not yet shown is no longer true, and the
+    // dump this attempt requests supersedes anything edited before it.
+    waitingMismatchText = {};
+    editsNotSent = false;
 
     if (! findDevicePorts())
     {
@@ -177,13 +184,36 @@ void MainComponent::handleVersionMismatch (int reason)
     else
         return;
 
-    // The tab stays on until the box's Cancel switches it off.
+    // A question or a failure waiting in a modal alert is neither answered nor re-labelled: the reason is
+    // shown once the last modal alert has returned and its caller is done with the answer.
+    if (modalAlertsWaiting > 0)
+    {
+        waitingMismatchText = text;
+        return;
+    }
+    showVersionMismatch (text);
+}
+
+void MainComponent::showVersionMismatch (const juce::String& text)
+{
+    // The reason in the search box (shown again if it was closed); the tab stays on until its Cancel.
     connectButton.setToggleState (true, juce::dontSendNotification);
     if (alertWindow != nullptr)
         setAlertMessage (text);
     else
         showAlert (connectionText::searchTitle, text, connectionText::cancelButton, connectionText::cancelCode, {}, 0,
                    {}, 0, &MainComponent::messageBoxCallback);
+}
+
+void MainComponent::showWaitingVersionMismatch()
+{
+    // Another modal alert opened meanwhile: it hands the reason on again when it returns.
+    if (modalAlertsWaiting > 0)
+        return;
+
+    const auto text = std::exchange (waitingMismatchText, {});
+    if (text.isNotEmpty())
+        showVersionMismatch (text);
 }
 
 void MainComponent::setMidiPorts (std::unique_ptr<MidiPorts> ports)

@@ -6,6 +6,7 @@
 #include "link/InternalMessage.h"
 
 #include <cstring>
+#include <utility>
 
 using namespace kestova;
 
@@ -165,6 +166,17 @@ void MainComponent::handleDumpComplete()
     // keeps its data but connects nothing.
     if (midiInput == nullptr || ! isOutputOpen())
         return;
+
+    // Something edited while this dump was on its way (after the search box's Cancel) was not sent, and
+    // the dump may have ended before it reached that field: the screen would show a value the instrument
+    // does not hold. The instrument's values win: the dump is requested again, and the link connects when
+    // a dump ends with nothing edited meanwhile.
+    if (std::exchange (editsNotSent, false))
+    {
+        pendingOperation = (uint8_t) PendingOperation::awaitingDump;
+        sendDumpRequest();
+        return;
+    }
 
     setConnected (true);
     closeAlert();

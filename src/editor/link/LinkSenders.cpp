@@ -12,9 +12,11 @@ void MainComponent::sendToInstrument (const SysExMessage& message)
     // Edits, selections and stores go out only while connected. The ports stay open after the search box's
     // Cancel and a late dump may still complete: an edit sent meanwhile would be applied by the instrument
     // and then overwritten in the editor by the rest of the older dump. Kept here, the edit still shows, and
-    // the dump then shows the instrument's value.
+    // the dump's end requests the instrument's values again (handleDumpComplete).
     if (connected)
         sendOnLink (message);
+    else if (! message.empty())
+        editsNotSent = true;
 }
 
 void MainComponent::sendOnLink (const SysExMessage& message)

@@ -20,6 +20,10 @@ enum class PendingOperation : uint8_t
 // is never reached through it: every operation of an AlertBox is safe once its window is gone.
 std::unique_ptr<kestova::AlertBackend> alertBackend = std::make_unique<kestova::WindowAlertBackend>();
 std::shared_ptr<kestova::AlertBox> alertWindow;
+// Modal alerts whose loops are running (nested ones count too), and the text of a version mismatch whose box
+// waits until none is left.
+int modalAlertsWaiting = 0;
+juce::String waitingMismatchText;
 
 // The system's MIDI ports (tests put the simulated instrument's in their place), and the ones open.
 std::unique_ptr<kestova::MidiPorts> midiPorts = std::make_unique<kestova::DeviceMidiPorts>();
@@ -37,6 +41,9 @@ std::atomic<int> firmwareRelease{0}; // full width: release 2.60 is 260, never t
 std::atomic<uint8_t> modelId{0};
 uint8_t sysexBuffer[kestova::receiveBufferSize]{};
 std::atomic<uint8_t> pendingOperation{0};
+// An edit, selection or store was kept from the instrument (the link was not connected) since the dump was
+// requested: the dump's end requests it again before the link connects.
+bool editsNotSent = false;
 uint32_t ackValue = 0;
 uint32_t deviceSongSlot = 0;
 uint32_t deviceSongPart = 0;

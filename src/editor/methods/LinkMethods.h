@@ -57,6 +57,10 @@ void handleValueAcknowledged (int bank);
 /** The song the instrument selected: value = bank << 8 | slot (positions outside the directory ignored). */
 void showSongSelection (int value);
 void handleVersionMismatch (int reason);
+/** The version-mismatch state: the tab on, the reason in the search box (opened again when closed). */
+void showVersionMismatch (const juce::String& text);
+/** Shows the mismatch that waited for a modal alert, once no modal alert is left. */
+void showWaitingVersionMismatch();
 
 //==============================================================================
 // Connection: finding and opening the instrument's ports, the handshake's time-out, the keep-alive and the
