@@ -128,6 +128,16 @@ struct ConnectionTest : ::testing::Test
         EXPECT_EQ (wire.sentByEditor().size(), before);
     }
 
+    /** The mismatch box's Cancel leads to idle; the scripted windows are forgotten for the next case. */
+    void cancelMismatchBox()
+    {
+        alerts->press (2);
+        carry();
+        EXPECT_EQ (editor.alertWindow, nullptr);
+        expectIdle();
+        alerts->windows.clear();
+    }
+
     /** In the version mismatch state: link closed, no timer, indicator unlit, tab on, box with the reason. */
     void expectVersionMismatch (const juce::String& text)
     {
@@ -363,11 +373,7 @@ TEST_F (ConnectionTest, VersionMismatchKeepsTheSearchBoxWithTheReason)
         EXPECT_EQ (sentSince (first), std::vector<SysExMessage> { sysex::ping() });
         EXPECT_EQ (instrument.dumpsSent, 0);
 
-        alerts->press (2);
-        carry();
-        EXPECT_EQ (editor.alertWindow, nullptr);
-        expectIdle();
-        alerts->windows.clear();
+        cancelMismatchBox();
     }
 }
 
@@ -387,11 +393,7 @@ TEST_F (ConnectionTest, AVersionMismatchAfterAStaleAcknowledgementConnectedTheLi
         expectVersionMismatch (c.text);
         EXPECT_EQ (instrument.dumpsSent, 0);
 
-        alerts->press (2);
-        carry();
-        EXPECT_EQ (editor.alertWindow, nullptr);
-        expectIdle();
-        alerts->windows.clear();
+        cancelMismatchBox();
     }
 }
 
@@ -501,11 +503,7 @@ TEST_F (ConnectionTest, AVersionMismatchLetsTheOpenAlertFinishThenShowsItsOwnBox
         EXPECT_EQ (alerts->shownCount(), 1);
         EXPECT_EQ (instrument.dumpsSent, 0);
 
-        alerts->press (2);
-        carry();
-        EXPECT_EQ (editor.alertWindow, nullptr);
-        expectIdle();
-        alerts->windows.clear();
+        cancelMismatchBox();
     }
 }
 
