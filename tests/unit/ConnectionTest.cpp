@@ -632,6 +632,49 @@ TEST_F (ConnectionTest, CancelStopsTheSearchButALateAcknowledgementStillConnects
     EXPECT_EQ (ports->outputsOpened, 2);
 }
 
+TEST_F (ConnectionTest, ALateAcknowledgementLeavesAQuestionOpenedAfterCancelToItsAnswer)
+{
+    // After Cancel the musician saves a sequence over an existing file; the dump's late end arrives while
+    // the "replace?" question waits. The link connects, and the question stays, unchanged, until answered.
+    const auto folder = juce::File::createTempFile ("late");
+    ASSERT_TRUE (folder.createDirectory());
+    const juce::ScopeGuard removeFolder { [&folder] { folder.deleteRecursively(); } };
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    dialogs->answer = folder.getChildFile ("steps");
+    editor.fileDialogs = std::move (dialogs);
+    const auto savedFile = folder.getChildFile ("steps.seq");
+    ASSERT_TRUE (savedFile.replaceWithText ("x"));
+
+    instrument.faults.lateDumpAcknowledgement = true;
+    clickConnect (true);
+    carry();
+    alerts->press (2);
+    carry();
+    ASSERT_FALSE (editor.connected.load());
+
+    juce::String shownBefore, shownAfter;
+    bool stillOpen = false, connectedMeanwhile = false;
+    alerts->answerModal = [&] (ScriptedAlerts::Window& window)
+    {
+        shownBefore = window.content.title + window.content.message;
+        instrument.releaseHeldReplies();
+        carry();
+        shownAfter = window.content.title + window.content.message;
+        stillOpen = window.shown;
+        connectedMeanwhile = editor.connected.load();
+        return fileText::yesCode;
+    };
+    editor.saveSequenceFile();
+
+    EXPECT_TRUE (connectedMeanwhile);
+    EXPECT_TRUE (stillOpen) << "not ended by the dump's end";
+    EXPECT_EQ (shownAfter, shownBefore);
+    EXPECT_EQ (alerts->last().endedWith, fileText::yesCode);
+    EXPECT_EQ (savedFile.getSize(), SequenceFile::size) << "the answer acted on";
+    EXPECT_TRUE (editor.connected.load());
+    EXPECT_EQ (editor.alertWindow, nullptr);
+}
+
 TEST_F (ConnectionTest, CancelArrivingAfterTheDumpClosedTheBoxDoesNothing)
 {
     // Cancel is pressed just as the dump ends: the end of the dump closes the box before the box's

@@ -179,7 +179,10 @@ void MainComponent::handleDumpComplete()
     }
 
     setConnected (true);
-    closeAlert();
+    // The search box closes. A question the musician opened after its Cancel (a modal alert still waiting,
+    // such as a save's "replace the file?") is left to its answer: ended here, its action would be lost.
+    if (modalAlertsWaiting == 0)
+        closeAlert();
 }
 
 void MainComponent::handleValueAcknowledged (int bank)
