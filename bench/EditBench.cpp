@@ -38,11 +38,9 @@ struct EditFixture
         button: a control outside the shown view does nothing. */
     void reach (const juce::Component& control)
     {
-        juce::Button* const pageTabs[] = {&editor.liveTabButton, &editor.songTabButton, &editor.programTabButton,
-                                          &editor.timbreTabButton, &editor.systemTabButton};
         const auto view = editor.shownViewOf (control);
-        if (view.page >= 0 && view.page < (int)std::size (pageTabs))
-            pageTabs[view.page]->setToggleState (true, juce::sendNotificationSync);
+        if (auto* tab = editor.pageTabOf (view.page))
+            tab->setToggleState (true, juce::sendNotificationSync);
         if (view.section >= 0 && view.section < (int)std::size (editor.sectionButtons))
             editor.sectionButtons[view.section].setToggleState (true, juce::sendNotificationSync);
     }

@@ -337,9 +337,6 @@ void clickTab (juce::Button& tab)
 
 TEST_F (PageSwitchingTest, ATabShowsExactlyItsPageWhicheverTabTheInstrumentLit)
 {
-    juce::Button* const tabs[] = {&editor.liveTabButton, &editor.songTabButton, &editor.programTabButton,
-                                  &editor.timbreTabButton, &editor.systemTabButton};
-
     // One control of each page, and whether it acted: each sends once it is reached.
     const std::function<void()> useControl[] = {
         [this]
@@ -368,17 +365,17 @@ TEST_F (PageSwitchingTest, ATabShowsExactlyItsPageWhicheverTabTheInstrumentLit)
             {
                 SCOPED_TRACE (juce::String ("lit ") + juce::String (lit) + ", shown " + juce::String (shown)
                               + ", clicked " + juce::String (clicked));
-                clickTab (*tabs[shown]);
+                clickTab (*editor.pageTabOf (shown));
                 ASSERT_EQ (pagesOnScreen (editor), std::vector<int>{shown});
                 if (lit >= 0)
                     editor.messageHandlers[InternalMessage::pageTabReceived](lit);
                 ASSERT_EQ (pagesOnScreen (editor), std::vector<int>{shown}); // lit, not switched
 
-                clickTab (*tabs[clicked]);
+                clickTab (*editor.pageTabOf (clicked));
                 EXPECT_EQ (pagesOnScreen (editor), std::vector<int>{clicked});
                 EXPECT_EQ (editor.currentPage, clicked);
                 for (int tab = 0; tab < 5; ++tab)
-                    EXPECT_EQ (tabs[tab]->getToggleState(), tab == clicked);
+                    EXPECT_EQ (editor.pageTabOf (tab)->getToggleState(), tab == clicked);
 
                 sent->clear();
                 useControl[clicked]();

@@ -37,11 +37,7 @@ void MainComponent::selectLiveSetPad (int pad)
     if (!isLiveSetMode (currentLiveMode) || pad < 0 || pad >= numLiveSetPads)
         return;
 
-    if (highlightedLiveSetPad >= 0 && highlightedLiveSetPad < numLiveSetPads)
-        setPadHighlight (liveSetPads[highlightedLiveSetPad], false);
-    setPadHighlight (liveSetPads[pad], true);
-    highlightedLiveSetPad = pad;
-    liveMixerButton.setEnabled (true);
+    markLiveSetPad (pad);
     programComboBox.setSelectedItemIndex (liveSets[currentLiveMode - liveSet1Mode][pad], juce::sendNotificationAsync);
     // The program that arrives in answer keeps this highlight (the set may hold the program twice).
     pendingOperation = (uint8_t)PendingOperation::liveSetProgramSelected;

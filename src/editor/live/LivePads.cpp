@@ -115,12 +115,9 @@ void MainComponent::refreshLiveSetPads()
     // twice, as when leaving or showing the page); otherwise the first pad holding it is marked.
     const int kept = highlightedLiveSetPad;
     if (kept >= 0 && kept < numLiveSetPads && set[kept] == currentProgram)
-    {
-        setPadHighlight (liveSetPads[kept], true);
-        liveMixerButton.setEnabled (true);
-        return;
-    }
-    highlightLiveSetPad (liveSet);
+        markLiveSetPad (kept);
+    else
+        highlightLiveSetPad (liveSet);
 }
 
 void MainComponent::highlightLiveSetPad (int liveSet)
@@ -131,15 +128,10 @@ void MainComponent::highlightLiveSetPad (int liveSet)
     const auto& set = liveSets[liveSet];
     const auto found = std::find (std::begin (set), std::end (set), currentProgram);
 
-    dropLiveSetHighlight();
-
     if (found != std::end (set))
-    {
-        const int pad = (int)(found - std::begin (set));
-        setPadHighlight (liveSetPads[pad], true);
-        liveMixerButton.setEnabled (true);
-        highlightedLiveSetPad = pad;
-    }
+        markLiveSetPad ((int)(found - std::begin (set)));
+    else
+        dropLiveSetHighlight();
 }
 
 void MainComponent::dropLiveSetHighlight()
@@ -148,6 +140,16 @@ void MainComponent::dropLiveSetHighlight()
         setPadHighlight (*old, false);
     liveMixerButton.setEnabled (false);
     highlightedLiveSetPad = -1;
+}
+
+void MainComponent::markLiveSetPad (int pad)
+{
+    if (pad < 0 || pad >= numLiveSetPads)
+        return;
+    dropLiveSetHighlight();
+    setPadHighlight (liveSetPads[pad], true);
+    liveMixerButton.setEnabled (true);
+    highlightedLiveSetPad = pad;
 }
 
 //==============================================================================

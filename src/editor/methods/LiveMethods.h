@@ -32,6 +32,8 @@ void refreshLiveSetPads();
 void highlightLiveSetPad (int liveSet);
 /** No live-set pad highlighted (its colours back to normal) and the mixer button disabled. */
 void dropLiveSetHighlight();
+/** Live-set pad 0..23 alone highlighted, and the mixer button enabled (it follows the highlight). */
+void markLiveSetPad (int pad);
 
 //==============================================================================
 // Mixer channels (the PROGRAM section refreshers write them with their panels)
