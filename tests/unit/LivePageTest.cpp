@@ -457,6 +457,8 @@ TEST_F (LivePage, TheHighlightedLiveSetPadStaysWhileItHoldsTheCurrentProgram)
     {
         leaveAndReturn, // to the PROGRAM page and back
         otherSet,       // LIVE SET 2
+        visitMode,      // PROGRAM MODE, then LIVE SET 1 again
+        otherSetAndBack, // LIVE SET 2, then LIVE SET 1 again
         chosenOnPanel,  // the instrument's panel chooses another program, then 40 again
     };
     const struct
@@ -467,6 +469,8 @@ TEST_F (LivePage, TheHighlightedLiveSetPadStaysWhileItHoldsTheCurrentProgram)
     } rows[] = {
         {"leaving the page keeps the musician's pad", leaveAndReturn, 7},
         {"the other set marks its first pad holding it", otherSet, 2},
+        {"back from another mode, the set marks the musician's pad", visitMode, 7},
+        {"back from the other set, the set marks its own pad", otherSetAndBack, 7},
         {"a program chosen elsewhere marks the first pad", chosenOnPanel, 3},
     };
     for (const auto& row : rows)
@@ -493,6 +497,11 @@ TEST_F (LivePage, TheHighlightedLiveSetPadStaysWhileItHoldsTheCurrentProgram)
             break;
         case otherSet:
             showMode (3);
+            break;
+        case visitMode:
+        case otherSetAndBack:
+            showMode (row.step == visitMode ? 1 : 3);
+            showMode (2);
             break;
         case chosenOnPanel:
             editor.currentProgram = 99;

@@ -82,7 +82,7 @@ void MainComponent::registerLiveActions()
         {
             const bool on = button.getToggleState();
             if (on && mode != currentLiveMode)
-                dropLiveSetHighlight(); // a pad of the old set says nothing of the new one
+                dropLiveSetHighlight(); // the new set marks its own pad (each set keeps the one it had)
             if (on)
                 currentLiveMode = mode;
             showLivePage (on);

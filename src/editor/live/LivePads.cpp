@@ -111,9 +111,10 @@ void MainComponent::refreshLiveSetPads()
     }
     // Once the pads are written the highlight marks the current program again (and the mixer button
     // follows it): a refresh after the program view, as at the end of a dump, must not leave it cleared. The
-    // pad the musician highlighted stays while it still holds the current program (a set may hold a program
-    // twice, as when leaving or showing the page); otherwise the first pad holding it is marked.
-    const int kept = highlightedLiveSetPad;
+    // pad this set last had highlighted stays while it still holds the current program (a set may hold a
+    // program twice, as when leaving or showing the page, or coming back from another mode); otherwise the
+    // first pad holding it is marked.
+    const int kept = liveSetHighlightedPads[liveSet];
     if (kept >= 0 && kept < numLiveSetPads && set[kept] == currentProgram)
         markLiveSetPad (kept);
     else
@@ -150,6 +151,8 @@ void MainComponent::markLiveSetPad (int pad)
     setPadHighlight (liveSetPads[pad], true);
     liveMixerButton.setEnabled (true);
     highlightedLiveSetPad = pad;
+    if (isLiveSetMode (currentLiveMode))
+        liveSetHighlightedPads[currentLiveMode - liveSet1Mode] = pad;
 }
 
 //==============================================================================

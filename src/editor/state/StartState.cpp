@@ -25,6 +25,7 @@ void MainComponent::resetState()
     highlightedProgramPad = 0;
     padBank = 0;
     highlightedLiveSetPad = 0;
+    std::fill (std::begin (liveSetHighlightedPads), std::end (liveSetHighlightedPads), -1);
     currentSongBank = 0;
     currentSongSlot = 0;
     currentSongPart = 0;
