@@ -51,9 +51,15 @@ void receiveCompleteDump (benchmark::State& state)
     for (auto _ : state)
     {
         editor.pendingOperation = (uint8_t) MainComponent::PendingOperation::awaitingDump;
+        editor.dumpProgress = DumpProgress::requested;
         for (const auto& message : dump.asMidi)
             editor.handleIncomingMidiMessage (nullptr, message);
         deliverPostedMessages();
+        if (editor.pendingOperation != (uint8_t) MainComponent::PendingOperation::none)
+        {
+            state.SkipWithError ("the dump's end was not handled: no refresh after it");
+            break;
+        }
     }
     addCounters (state, dump);
 }

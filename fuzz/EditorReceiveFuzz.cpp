@@ -4,7 +4,8 @@
 // An input is a view header, then messages split at F0 bytes:
 //   byte 0  the page shown (LIVE, SONG, PROGRAM, TIMBRE, SYSTEM)
 //   byte 1  on that page: the PROGRAM section, the TIMBRE type, the LIVE mode, or the SONG edit panel
-//   byte 2  the link: connected (bit 0), the operation awaiting an answer (bits 1-3), the song bank (bits 4-7)
+//   byte 2  the link: connected (bit 0), the operation awaiting an answer (bits 1-3; awaiting the dump, its
+//           data has come, so its acknowledgement ends it), the song bank (bits 4-7)
 //   byte 3  the song slot
 // One editor serves every input. Before each, its data and link state go back to what the simulated
 // instrument's complete dump gave and the header's view is shown, so earlier inputs cannot steer later ones
@@ -104,6 +105,8 @@ void resetLink (MainComponent& target, const uint8_t* header)
     target.keepReceiverState (baseline->link);
     target.connected = (header[2] & 1) != 0;
     target.pendingOperation = (uint8_t)pendingOperations[((header[2] >> 1) & 7) % std::size (pendingOperations)];
+    target.dumpProgress = target.pendingOperation == (uint8_t)Pending::awaitingDump ? DumpProgress::dataArriving
+                                                                                     : DumpProgress::noRequest;
     target.currentSongBank = (header[2] >> 4) % SongDirectory::editBank;
     target.currentSongSlot = header[3] % SongDirectory::songsPerBank;
     target.currentSongPart = 0;
@@ -197,6 +200,7 @@ extern "C" int LLVMFuzzerInitialize (int*, char***)
     // The editor as a completed dump leaves it.
     const SimulatedInstrument instrument{[] (const SysExMessage&) {}};
     editor->pendingOperation = (uint8_t)Pending::awaitingDump;
+    editor->dumpProgress = DumpProgress::requested;
     for (const auto& message : instrument.completeDump())
         receive (*editor, message.data(), message.size());
     deliverPostedMessages();

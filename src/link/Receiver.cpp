@@ -80,6 +80,25 @@ namespace
         }
     }
 
+    /** The commands the full dump carries (its data; the panel's changes are other commands). */
+    bool isDumpCommand (int command) noexcept
+    {
+        switch (command)
+        {
+            case (int) Command::moduleVersion:
+            case (int) Command::sectionOrder:
+            case (int) Command::programName:
+            case (int) Command::songEntry:
+            case (int) Command::timbreDump:
+            case (int) Command::sequenceDump:
+            case (int) Command::systemDump:
+            case (int) Command::fxDump:
+            case (int) Command::programDump:
+            case (int) Command::synthPresetDump: return true;
+            default:                             return false;
+        }
+    }
+
     int valueOf14 (const uint8_t* bytes) noexcept { return value14 (bytes[6], bytes[7]); }
     uint8_t valueOf8 (const uint8_t* bytes) noexcept { return (uint8_t) (valueOf14 (bytes) & 0xFF); }
 
@@ -125,13 +144,25 @@ ReceiveRoute routeOf (const uint8_t* bytes, int size) noexcept
     return ReceiveRoute::messageThread;
 }
 
+DumpProgress progressOnArrival (const uint8_t* bytes, int size, DumpProgress progress) noexcept
+{
+    const bool dumpData = routeOf (bytes, size) == ReceiveRoute::messageThread && isDumpCommand (bytes[3]);
+    return progress == DumpProgress::requested && dumpData ? DumpProgress::dataArriving : progress;
+}
+
 LinkAnswer answerOnLinkThread (const uint8_t* bytes, int size, ReceiverState& state) noexcept
 {
     if (routeOf (bytes, size) != ReceiveRoute::linkThread)
         return {};
 
     if (bytes[3] == (int) Command::ack)
+    {
+        // The end of the latest dump request, once its data has come; that request is then over.
+        if (state.dumpProgress != DumpProgress::dataArriving)
+            return {};
+        state.dumpProgress = DumpProgress::noRequest;
         return { LinkAction::stopReplyTimeout, { InternalMessage::dumpComplete, 0 } };
+    }
 
     // The version answer: the handshake before the link is up, the keep-alive answer afterwards.
     if (state.connected)
@@ -148,6 +179,7 @@ LinkAnswer answerOnLinkThread (const uint8_t* bytes, int size, ReceiverState& st
         return { LinkAction::none, { InternalMessage::versionMismatch, firmwareTooOld }, true };
     if (state.formatLevel > maximumFormatLevel)
         return { LinkAction::none, { InternalMessage::versionMismatch, editorTooOld }, true };
+    state.dumpProgress = DumpProgress::requested; // sent at once by the receiving thread
     return { LinkAction::sendDumpRequest, {}, true };
 }
 
@@ -309,6 +341,7 @@ Reception receive (const uint8_t* bytes, int size, InstrumentData& data, Receive
         }
         case ReceiveRoute::messageThread:
         {
+            state.dumpProgress = progressOnArrival (bytes, size, state.dumpProgress);
             const auto notice = noticeOnArrival (bytes, size, state);
             storeReceived (bytes, size, data, state);
             return { LinkAction::none, notice };

@@ -28,6 +28,16 @@ struct Notice
     bool operator== (const Notice& other) const noexcept { return kind == other.kind && value == other.value; }
 };
 
+/** How far the latest dump request has come. An acknowledgement of the dump request ends that request only
+    once its data has begun to arrive; any other (one before the data, a second one, one when nothing was
+    requested) is stale, an earlier request's, and changes nothing: the protocol carries no request identity. */
+enum class DumpProgress : uint8_t
+{
+    noRequest,   // none sent in this connect attempt, or the latest one ended
+    requested,   // sent, none of its data yet
+    dataArriving // its data has begun to arrive
+};
+
 /** The link state the receiver reads and writes besides the data blocks. */
 struct ReceiverState
 {
@@ -39,6 +49,7 @@ struct ReceiverState
 
     // Written on the receiving thread.
     bool deviceAlive = false;
+    DumpProgress dumpProgress = DumpProgress::noRequest;
     int formatLevel = 0;
     int firmwareRelease = 0; // major * 100 + minor, full width
     int modelId = 0;
@@ -90,6 +101,10 @@ namespace receiver
     /** Checks a complete message (F0 .. F7): the instrument's maker and model, a command with a handler,
         at least its command's layout, at most the receive buffer, every index inside its table. */
     ReceiveRoute routeOf (const uint8_t* bytes, int size) noexcept;
+
+    /** The dump request's progress once this message has arrived: a message that the full dump carries (its
+        data, not a change on the panel) shows that a request's data is arriving. */
+    DumpProgress progressOnArrival (const uint8_t* bytes, int size, DumpProgress progress) noexcept;
 
     /** The receiving thread's handling of a linkThread message. */
     LinkAnswer answerOnLinkThread (const uint8_t* bytes, int size, ReceiverState& state) noexcept;

@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <thread>
+#include <utility>
 
 using namespace kestova;
 
@@ -165,6 +167,11 @@ struct ConnectionTest : ::testing::Test
     ScriptedAlerts* alerts = nullptr;
     std::vector<int> sleeps;
 };
+
+bool sameProgram (const ProgramData& a, const ProgramData& b)
+{
+    return std::memcmp (&a, &b, sizeof (ProgramData)) == 0;
+}
 
 /** An instrument whose version the editor refuses, and the reason the search box then shows. */
 struct MismatchCase
@@ -377,23 +384,57 @@ TEST_F (ConnectionTest, VersionMismatchKeepsTheSearchBoxWithTheReason)
     }
 }
 
-TEST_F (ConnectionTest, AVersionMismatchAfterAStaleAcknowledgementConnectedTheLinkUndoesTheConnection)
+TEST_F (ConnectionTest, AVersionMismatchAfterAnEarlierDumpsEndUndoesWhatThatEndDid)
 {
-    // The acknowledgement of an earlier dump request arrives before the version answer: the link counts as
-    // connected (keep-alive running, indicator lit, box closed) when the mismatch is handled.
-    for (const auto& c : { MismatchCase { "release 1.09", { 3, 1, 9, 2 }, firmwareOutOfDate },
-                           MismatchCase { "format level 6", { 6, 1, 10, 2 }, editorTooOldText } })
+    // An acknowledgement of the dump request from before this attempt: sent alone before the version
+    // answer it is stale and changes nothing; already taken as the end of a cancelled attempt's dump, and
+    // handled after the new attempt began, it connects the link just before the mismatch is handled
+    // (keep-alive running, indicator lit, box closed). Either way the mismatch box follows.
+    const auto staleBeforeTheAnswer = [this]
     {
-        SCOPED_TRACE (c.name);
-        instrument.version = c.version;
         clickConnect (true);
         instrument.sendUnprompted (sysex::ack (SysExCommand::dumpRequest, 0));
         carry();
+    };
+    const auto earlierEndWaiting = [this]
+    {
+        const auto version = std::exchange (instrument.version, SimulatedInstrument::Version {});
+        instrument.faults.lateDumpAcknowledgement = true;
+        clickConnect (true);
+        carry();
+        alerts->press (2);
+        carry();
+        instrument.releaseHeldReplies();
+        wire.pump(); // the end is taken; its step waits in the message queue
+        instrument.faults = {};
+        instrument.version = version;
+        clickConnect (true);
+        wire.pump(); // the version answer: the mismatch waits behind that step
+        carry();
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> connect;
+        int dumpsSent; // the mismatched attempt asks for none
+    } ways[] = { { "a stale acknowledgement before the version answer", staleBeforeTheAnswer, 0 },
+                 { "an earlier attempt's end handled after this attempt began", earlierEndWaiting, 1 } };
 
-        expectVersionMismatch (c.text);
-        EXPECT_EQ (instrument.dumpsSent, 0);
+    for (const auto& way : ways)
+    {
+        for (const auto& c : { MismatchCase { "release 1.09", { 3, 1, 9, 2 }, firmwareOutOfDate },
+                               MismatchCase { "format level 6", { 6, 1, 10, 2 }, editorTooOldText } })
+        {
+            SCOPED_TRACE (juce::String (way.name) + ", " + c.name);
+            instrument.version = c.version;
+            way.connect();
 
-        cancelMismatchBox();
+            expectVersionMismatch (c.text);
+            EXPECT_EQ (instrument.dumpsSent, way.dumpsSent);
+
+            cancelMismatchBox();
+            instrument.dumpsSent = 0;
+        }
     }
 }
 
@@ -507,85 +548,173 @@ TEST_F (ConnectionTest, AVersionMismatchLetsTheOpenAlertFinishThenShowsItsOwnBox
     }
 }
 
-TEST_F (ConnectionTest, EditsBetweenCancelAndALateDumpEndWithTheInstrumentsValuesOnBothSides)
+TEST_F (ConnectionTest, AfterCancelALateDumpEndConnectsOnlyWithNothingEditedAndNeverUndoesAnEdit)
 {
-    // The search box is cancelled while the dump is late: either all of it is held on the way, or all but
-    // its closing acknowledgement has arrived. Either way the dump's end connects the link.
-    const auto heldOnTheWay = [this]
+    // The search box is cancelled while the instrument's replies are late, and the musician may go on
+    // editing (the LIVE mixer's E.PIANO fader). Whatever arrives late, the editor asks for no dump of its own,
+    // a value the musician set after the dump's data is never replaced, and the link connects only with
+    // both sides holding the same values. The next Connect then brings the instrument's state.
+    constexpr int volumeByte = 70; // the E.PIANO volume, the LIVE mixer's first fader
+    auto& fader = editor.mixerFaders[0];
+    const int dumpedVolume = instrument.state.editProgram.get (volumeByte);
+    const auto unlike = [dumpedVolume] (int value) { return value == dumpedVolume ? value + 1 : value; };
+
+    const auto cancelledWithALateAcknowledgement = [this]
+    {
+        instrument.faults.lateDumpAcknowledgement = true;
+        clickConnect (true);
+        carry();
+        alerts->press (2);
+        carry();
+    };
+    const auto cancelledWithTheDumpHeld = [this]
     {
         instrument.faults.holdReplies = true;
         clickConnect (true);
         carry();
         instrument.releaseHeldReplies(); // the version answer; the dump it asks for is held
         carry();
-    };
-    const auto acknowledgementLate = [this]
-    {
-        instrument.faults.lateDumpAcknowledgement = true;
-        clickConnect (true);
+        alerts->press (2);
         carry();
+    };
+    const auto move = [this, &fader] (int value)
+    {
+        fader.setValue (value, juce::sendNotificationSync);
+        carry();
+    };
+    const auto release = [this]
+    {
+        instrument.releaseHeldReplies();
+        carry();
+    };
+
+    enum Shows
+    {
+        instrumentsValue,
+        lastMove
     };
     const struct
     {
         const char* name;
-        std::function<void()> connectWithALateDump;
-    } cases[] = { { "the whole dump held on the way", heldOnTheWay },
-                  { "only its acknowledgement late", acknowledgementLate } };
+        std::function<int()> play; // returns the last value moved to
+        int dumpRequests;
+        bool connects;
+        Shows shows;
+    } cases[] = {
+        { "nothing edited: the late end connects after one dump",
+          [&]
+          {
+              cancelledWithALateAcknowledgement();
+              release();
+              return 0;
+          },
+          1, true, instrumentsValue },
+        { "one edit before the late end",
+          [&]
+          {
+              cancelledWithALateAcknowledgement();
+              move (unlike (64));
+              release();
+              return unlike (64);
+          },
+          1, false, lastMove },
+        { "an edit in each of five successive dump windows",
+          [&]
+          {
+              cancelledWithTheDumpHeld();
+              for (int round = 0; round < 5; ++round)
+              {
+                  move (unlike (20 + round * 10));
+                  release();
+                  // The first window's dump is the one Connect asked for: its data arrives after the move.
+                  EXPECT_EQ (fader.getValue(), round == 0 ? dumpedVolume : unlike (20 + round * 10)) << round;
+              }
+              return unlike (60);
+          },
+          1, false, lastMove },
+        { "two cancelled attempts, an edit, their late ends, a move, the rest",
+          [&]
+          {
+              cancelledWithALateAcknowledgement();
+              cancelledWithALateAcknowledgement();
+              move (unlike (64));
+              instrument.faults = {};
+              instrument.faults.holdReplies = true; // what the editor asks for now comes late
+              instrument.releaseHeldReplies();      // both acknowledgements
+              carry();
+              move (unlike (19));
+              release();
+              return unlike (19);
+          },
+          2, false, lastMove },
+        { "a stale acknowledgement of a failed attempt, after the next request",
+          [&]
+          {
+              instrument.faults.dumpMessageLimit = 300; // cut short before the program
+              clickConnect (true);
+              carry();
+              editor.timerCallback (MainComponent::replyTimeoutTimer); // "Connection Failed", OK
+              EXPECT_TRUE (portsClosed());
+              instrument.state.editProgram.set (volumeByte, (uint8_t) unlike (117)); // on the panel meanwhile
 
-    constexpr int timbreByte = 68; // the E.PIANO timbre number
-    constexpr int volumeByte = 70; // the E.PIANO volume, the LIVE mixer's first fader
-    auto& timbreList = editor.timbreSelectComboBoxes[TimbreLayout::ePianoType];
-    auto& fader = editor.mixerFaders[0];
+              instrument.faults = {};
+              instrument.faults.holdReplies = true;
+              clickConnect (true);
+              carry();
+              release(); // the version answer: the dump request goes out, its dump is held
+              instrument.faults.holdReplies = false;
+              instrument.sendUnprompted (sysex::ack (SysExCommand::dumpRequest, 0)); // the failed attempt's
+              carry();
+              EXPECT_FALSE (editor.connected.load());
+              EXPECT_TRUE (timerRunning (MainComponent::replyTimeoutTimer)) << "the time-out still runs";
+              EXPECT_TRUE (alerts->last().shown) << "still searching";
+              release();
+              return 0;
+          },
+          2, true, instrumentsValue },
+    };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        c.connectWithALateDump();
-        ASSERT_EQ (instrument.dumpsSent, 1);
-        alerts->press (2);
-        carry();
-        ASSERT_TRUE (portsOpen()) << "Cancel leaves the ports open";
-        ASSERT_FALSE (editor.connected.load());
-
-        // Another E.PIANO timbre chosen on the TIMBRE page and the fader moved on the LIVE page: stored and
-        // shown, not sent.
-        const int dumpedTimbre = instrument.state.editProgram.get (timbreByte);
-        const int dumpedVolume = instrument.state.editProgram.get (volumeByte);
-        const int chosenTimbre = dumpedTimbre == 4 ? 5 : 4;
-        const int movedVolume = dumpedVolume == 64 ? 65 : 64;
-        const auto first = wire.sentByEditor().size();
-        editor.timbreTabButton.setToggleState (true, juce::sendNotificationSync);
-        timbreList.setSelectedItemIndex (chosenTimbre, juce::dontSendNotification);
-        editor.comboBoxChanged (&timbreList);
+        instrument.state.editProgram.set (volumeByte, (uint8_t) dumpedVolume);
         editor.liveTabButton.setToggleState (true, juce::sendNotificationSync);
         editor.liveModeButtons[0].setToggleState (true, juce::sendNotificationSync);
-        fader.setValue (movedVolume, juce::sendNotificationSync);
-        carry();
-        EXPECT_EQ (editor.data.editProgram.get (timbreByte), chosenTimbre);
-        EXPECT_EQ (editor.data.editProgram.get (volumeByte), movedVolume);
-        EXPECT_TRUE (sentSince (first).empty());
+        const auto first = wire.sentByEditor().size();
 
-        // The rest arrives: the dump is asked for again, and the link connects with its values on both
-        // sides and on the screen.
+        const int lastMoved = c.play();
+
+        const auto sent = sentSince (first);
+        EXPECT_EQ (std::count (sent.begin(), sent.end(), sysex::dumpRequest()), c.dumpRequests);
+        EXPECT_EQ (editor.connected.load(), c.connects);
+        EXPECT_EQ (editor.connectButton.getToggleState(), c.connects);
+        const int shown = c.shows == lastMove ? lastMoved : instrument.state.editProgram.get (volumeByte);
+        EXPECT_EQ (fader.getValue(), shown);
+        EXPECT_EQ (editor.data.editProgram.get (volumeByte), shown);
+        if (c.connects)
+        {
+            EXPECT_TRUE (sameProgram (editor.data.editProgram, instrument.state.editProgram)) << "both sides agree";
+            // Connected, a move reaches the instrument.
+            move (unlike (90));
+            EXPECT_EQ (instrument.state.editProgram.get (volumeByte), unlike (90));
+        }
+        else
+        {
+            EXPECT_EQ (instrument.state.editProgram.get (volumeByte), dumpedVolume) << "nothing sent after Cancel";
+            EXPECT_TRUE (portsOpen()) << "as Cancel left them";
+            EXPECT_FALSE (timerRunning (MainComponent::keepAliveTimer));
+        }
+
+        // The next Connect brings the instrument's state.
+        clickConnect (false);
         instrument.faults = {};
-        instrument.releaseHeldReplies();
-        carry();
-        ASSERT_TRUE (editor.connected.load());
-        EXPECT_EQ (sentSince (first), (std::vector<SysExMessage> { sysex::dumpRequest(), sysex::ping() }));
-        EXPECT_EQ (instrument.dumpsSent, 2);
-        EXPECT_EQ (instrument.state.editProgram.get (timbreByte), dumpedTimbre);
-        EXPECT_EQ (editor.data.editProgram.get (timbreByte), dumpedTimbre);
-        EXPECT_EQ (instrument.state.editProgram.get (volumeByte), dumpedVolume);
-        EXPECT_EQ (editor.data.editProgram.get (volumeByte), dumpedVolume);
-        EXPECT_EQ (fader.getValue(), dumpedVolume);
-
-        // Connected, the same move reaches the instrument.
-        fader.setValue (movedVolume, juce::sendNotificationSync);
-        carry();
-        EXPECT_EQ (instrument.state.editProgram.get (volumeByte), movedVolume);
+        connect();
+        EXPECT_TRUE (sameProgram (editor.data.editProgram, instrument.state.editProgram));
+        EXPECT_EQ (fader.getValue(), instrument.state.editProgram.get (volumeByte));
 
         clickConnect (false);
-        instrument.dumpsSent = 0;
+        instrument.releaseHeldReplies(); // lost: the ports are closed
+        carry();
         alerts->windows.clear();
     }
 }

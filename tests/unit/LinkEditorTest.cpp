@@ -259,6 +259,7 @@ TEST_F (EditorLinkTest, LinkThreadMessagesAreNotStoredTwice)
 {
     // The version answer changes no data block; a dump's end posts exactly one dump-complete.
     receiveFromInstrument (sysex::versionInfo (3, 1, 20, 2));
+    receiveFromInstrument (sysex::moduleVersion (0, 1, 5)); // the dump's first message
     receiveFromInstrument (sysex::ack (SysExCommand::dumpRequest, 0));
     editor.pendingOperation = 1;
     deliverPostedMessages();

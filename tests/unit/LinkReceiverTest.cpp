@@ -260,6 +260,7 @@ TEST_F (ReceiverTest, AcknowledgementsByCommand)
     for (bool connected : { false, true })
     {
         state.connected = connected;
+        state.dumpProgress = DumpProgress::dataArriving;
         const auto dumpEnd = receive (bytesOf ({ 0xF0, 0x31, 0x1C, 0x00, 0, 0x27, 0, 0, 0xF7 }));
         EXPECT_EQ (dumpEnd.action, LinkAction::stopReplyTimeout);
         EXPECT_EQ (dumpEnd.notice, (Notice { 12, 0 }));
@@ -269,6 +270,43 @@ TEST_F (ReceiverTest, AcknowledgementsByCommand)
     EXPECT_EQ (other.notice, nothing);
     EXPECT_EQ (other.action, LinkAction::none);
     EXPECT_EQ (state.ackValue, 6u);
+}
+
+TEST_F (ReceiverTest, TheDumpRequestsAcknowledgementEndsItOnlyOnceItsDataHasBegun)
+{
+    // What arrives after the version answer (which sends the dump request) and before an acknowledgement of
+    // the dump request; whether that acknowledgement ends the request. Any other is an earlier request's.
+    const auto dumpEnd = sysex::ack (SysExCommand::dumpRequest, 0);
+    const auto versionAnswer = sysex::versionInfo (3, 1, 20, 2);
+    const struct
+    {
+        const char* name;
+        std::vector<SysExMessage> before;
+        bool ends;
+    } rows[] = {
+        { "the request's data", { versionAnswer, sysex::programName (3, "Grand") }, true },
+        { "all of the data", { versionAnswer, sysex::systemDump (SystemData {}), sysex::fxDump (1, FxData {}) }, true },
+        { "nothing", { versionAnswer }, false },
+        { "a change on the panel only", { versionAnswer, sysex::parameter (0x0004, 77) }, false },
+        { "no request: data alone", { sysex::programName (3, "Grand") }, false },
+        { "a request already ended", { versionAnswer, sysex::programName (3, "Grand"), dumpEnd }, false },
+        { "a request ended, then data", { versionAnswer, sysex::programName (3, "Grand"), dumpEnd,
+                                          sysex::programName (4, "Upright") }, false },
+        { "a new request after an ended one", { versionAnswer, sysex::programName (3, "Grand"), dumpEnd,
+                                                versionAnswer, sysex::programName (4, "Upright") }, true },
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.name);
+        state = {};
+        for (const auto& message : row.before)
+            receive (message);
+
+        const auto reception = receive (dumpEnd);
+        EXPECT_EQ (reception.action, row.ends ? LinkAction::stopReplyTimeout : LinkAction::none);
+        EXPECT_EQ (reception.notice, (row.ends ? Notice { 12, 0 } : nothing));
+        EXPECT_EQ (receive (dumpEnd).notice, nothing) << "a second acknowledgement is stale";
+    }
 }
 
 TEST_F (ReceiverTest, VersionAnswerDecidesTheHandshake)

@@ -77,6 +77,8 @@ void MainComponent::connectToDevice (bool shouldConnect)
     }
 
     midiInput.reset();
+    // An acknowledgement before this attempt's own dump request has been sent is an earlier attempt's.
+    dumpProgress = DumpProgress::noRequest;
     midiInput = midiPorts->openInput (midiInputIndex, *this);
     if (midiInput == nullptr)
     {

@@ -6,7 +6,6 @@
 #include "link/InternalMessage.h"
 
 #include <cstring>
-#include <utility>
 
 using namespace kestova;
 
@@ -28,7 +27,9 @@ void MainComponent::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
         {
             auto state = ReceiverState {};
             state.connected = connected;
+            state.dumpProgress = dumpProgress;
             const auto answer = receiver::answerOnLinkThread (sysexBuffer, size, state);
+            dumpProgress = state.dumpProgress;
 
             if (state.deviceAlive)
                 deviceAlive = true;
@@ -53,6 +54,8 @@ void MainComponent::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
 
         case ReceiveRoute::messageThread:
         {
+            dumpProgress = receiver::progressOnArrival (sysexBuffer, size, dumpProgress);
+
             auto state = ReceiverState {};
             state.connected = connected;
             state.pendingOperation = pendingOperation;
@@ -167,16 +170,12 @@ void MainComponent::handleDumpComplete()
     if (midiInput == nullptr || ! isOutputOpen())
         return;
 
-    // Something edited while this dump was on its way (after the search box's Cancel) was not sent, and
-    // the dump may have ended before it reached that field: the screen would show a value the instrument
-    // does not hold. The instrument's values win: the dump is requested again, and the link connects when
-    // a dump ends with nothing edited meanwhile.
-    if (std::exchange (editsNotSent, false))
-    {
-        pendingOperation = (uint8_t) PendingOperation::awaitingDump;
-        sendDumpRequest();
+    // Something was edited after the search box's Cancel and kept from the instrument: the musician went on
+    // offline. Connecting would leave the two sides apart, and asking for the dump again would undo the
+    // edit (and, edited again, ask again). The link stays as Cancel left it; the next connect attempt
+    // brings the instrument's state.
+    if (editsNotSent)
         return;
-    }
 
     setConnected (true);
     // The search box closes. A question the musician opened after its Cancel (a modal alert still waiting,

@@ -12,7 +12,7 @@ void MainComponent::sendToInstrument (const SysExMessage& message)
     // Edits, selections and stores go out only while connected. The ports stay open after the search box's
     // Cancel and a late dump may still complete: an edit sent meanwhile would be applied by the instrument
     // and then overwritten in the editor by the rest of the older dump. Kept here, the edit still shows, and
-    // the dump's end requests the instrument's values again (handleDumpComplete).
+    // the dump's end leaves the link unconnected (handleDumpComplete) until the next connect attempt.
     if (connected)
         sendOnLink (message);
     else if (! message.empty())

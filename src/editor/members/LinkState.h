@@ -41,9 +41,12 @@ std::atomic<int> firmwareRelease{0}; // full width: release 2.60 is 260, never t
 std::atomic<uint8_t> modelId{0};
 uint8_t sysexBuffer[kestova::receiveBufferSize]{};
 std::atomic<uint8_t> pendingOperation{0};
-// An edit, selection or store was kept from the instrument (the link was not connected) since the dump was
-// requested: the dump's end requests it again before the link connects.
+// An edit, selection or store was kept from the instrument (the link was not connected) since the latest
+// connect attempt began: a late end of that attempt's dump (after Cancel) then does not connect the link.
 bool editsNotSent = false;
+// How far the latest dump request has come (only an acknowledgement after its data has begun ends it). Read
+// and written on the MIDI input thread; a connect attempt starts it afresh while no input is open.
+std::atomic<kestova::DumpProgress> dumpProgress{kestova::DumpProgress::noRequest};
 uint32_t ackValue = 0;
 uint32_t deviceSongSlot = 0;
 uint32_t deviceSongPart = 0;
