@@ -92,6 +92,20 @@ namespace
              instrument.sendUnprompted (sysex::pageTab (a[0]));
              return true;
          }},
+        {"late", "ON", "1: the end of each dump waits for release (a late answer); 0: on time",
+         [] (SimulatedInstrument& instrument, const Arguments& a, std::ostream&)
+         {
+             if (a[0] != 0 && a[0] != 1)
+                 return false;
+             instrument.faults.lateDumpAcknowledgement = a[0] == 1;
+             return true;
+         }},
+        {"release", "", "delivers the answers held back (a late end of the dump)",
+         [] (SimulatedInstrument& instrument, const Arguments&, std::ostream&)
+         {
+             instrument.releaseHeldReplies();
+             return true;
+         }},
         {"system", "PARAMETER VALUE", "a system setting changed",
          [] (SimulatedInstrument& instrument, const Arguments& a, std::ostream&)
          {

@@ -2,6 +2,7 @@
 // it cannot take change nothing.
 #include "PanelCommands.h"
 #include "ShowcaseProgram.h"
+#include "link/MessageBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,8 @@ TEST_F (PanelCommandsTest, HelpListsEveryCommandWithTheArgumentsItTakes)
     // Every command the host has always read is listed.
     for (const auto* name : {"param",   "common", "zone",   "unit",     "program", "showcase", "steps",
                              "state",   "system", "timbre", "settings", "fx",      "effect",   "reverb",
-                             "fxstate", "song",   "part",   "songs",    "stored",  "page",     "help"})
+                             "fxstate", "song",   "part",   "songs",    "stored",  "page",     "late",
+                             "release", "help"})
         EXPECT_TRUE (listed.contains (name)) << name;
     EXPECT_EQ (listed.size(), lines.size());
 
@@ -80,6 +82,8 @@ TEST_F (PanelCommandsTest, LinesItCannotTakeChangeNothingAndSaySo)
         {"stored 256", "usage: stored"},
         {"page 2", "usage: page"},
         {"page -1", "usage: page"},
+        {"late 2", "usage: late"},
+        {"release 1", "usage: release"},
     };
     for (const auto& c : cases)
     {
@@ -103,6 +107,16 @@ TEST_F (PanelCommandsTest, PlaysThePanelAndStoresTheShowcase)
     ASSERT_TRUE (play ("page 1")); // the panel shows SONG
     ASSERT_EQ (replies.size(), 2u);
     EXPECT_EQ (replies[1], kestova::sysex::pageTab (1));
+
+    // A late end of the dump: everything but the acknowledgement now, the acknowledgement on release.
+    ASSERT_TRUE (play ("late 1"));
+    instrument.receive (kestova::sysex::dumpRequest());
+    ASSERT_FALSE (replies.empty());
+    EXPECT_NE (replies.back(), kestova::sysex::ack (kestova::SysExCommand::dumpRequest, 0));
+    ASSERT_TRUE (play ("release"));
+    EXPECT_EQ (replies.back(), kestova::sysex::ack (kestova::SysExCommand::dumpRequest, 0));
+    ASSERT_TRUE (play ("late 0"));
+    EXPECT_FALSE (instrument.faults.lateDumpAcknowledgement);
 
     ASSERT_TRUE (play ("showcase 255"));
     const auto showcase = kestova::showcaseProgram();
