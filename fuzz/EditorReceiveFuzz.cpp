@@ -106,7 +106,7 @@ void resetLink (MainComponent& target, const uint8_t* header)
     target.connected = (header[2] & 1) != 0;
     target.pendingOperation = (uint8_t)pendingOperations[((header[2] >> 1) & 7) % std::size (pendingOperations)];
     target.dumpProgress = target.pendingOperation == (uint8_t)Pending::awaitingDump ? DumpProgress::dataArriving
-                                                                                     : DumpProgress::noRequest;
+                                                                                    : DumpProgress::noRequest;
     target.currentSongBank = (header[2] >> 4) % SongDirectory::editBank;
     target.currentSongSlot = header[3] % SongDirectory::songsPerBank;
     target.currentSongPart = 0;

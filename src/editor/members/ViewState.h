@@ -19,7 +19,7 @@ int padBank = 0;
 int highlightedProgramPad = 0;
 int highlightedLiveSetPad = 0;
 // The pad each live set last had highlighted (-1: none), marked again on returning to that set.
-int liveSetHighlightedPads[2] { -1, -1 };
+int liveSetHighlightedPads[2]{-1, -1};
 int currentSongBank = 0;
 int currentSongSlot = 0;
 int currentSongPart = 0;
