@@ -3,6 +3,7 @@
 #include "SimulatedInstrument.h"
 #include "SimulatedWire.h"
 #include "editor/MainComponent.h"
+#include "link/MessageBuilders.h"
 #include "link/Receiver.h"
 
 #include <benchmark/benchmark.h>
@@ -48,14 +49,19 @@ void receiveCompleteDump (benchmark::State& state)
     const Dump dump;
     MainComponent editor;
 
+    // Each round is a connect attempt as the link begins it: the version answer (which asks for the dump),
+    // then the dump, stored apart and taken into the data with every page refreshed at its end.
+    const auto versionAnswer = sysex::versionInfo (3, 1, 20, 2);
+    const juce::MidiMessage versionMidi (versionAnswer.data(), (int) versionAnswer.size());
+
     for (auto _ : state)
     {
-        editor.pendingOperation = (uint8_t) MainComponent::PendingOperation::awaitingDump;
-        editor.dumpProgress = DumpProgress::requested;
+        editor.beginConnectAttempt();
+        editor.handleIncomingMidiMessage (nullptr, versionMidi);
         for (const auto& message : dump.asMidi)
             editor.handleIncomingMidiMessage (nullptr, message);
         deliverPostedMessages();
-        if (editor.pendingOperation != (uint8_t) MainComponent::PendingOperation::none)
+        if (editor.pendingDump != nullptr)
         {
             state.SkipWithError ("the dump's end was not handled: no refresh after it");
             break;

@@ -4,8 +4,9 @@
 // An input is a view header, then messages split at F0 bytes:
 //   byte 0  the page shown (LIVE, SONG, PROGRAM, TIMBRE, SYSTEM)
 //   byte 1  on that page: the PROGRAM section, the TIMBRE type, the LIVE mode, or the SONG edit panel
-//   byte 2  the link: connected (bit 0), the operation awaiting an answer (bits 1-3; awaiting the dump, its
-//           data has come, so its acknowledgement ends it), the song bank (bits 4-7)
+//   byte 2  the link: connected (bit 0), the operation awaiting an answer (bits 1-3; awaiting the dump, a
+//           connect attempt whose dump has begun, so its acknowledgement ends it, not connected), the song
+//           bank (bits 4-7)
 //   byte 3  the song slot
 // One editor serves every input. Before each, its data and link state go back to what the simulated
 // instrument's complete dump gave and the header's view is shown, so earlier inputs cannot steer later ones
@@ -99,17 +100,32 @@ void showView (MainComponent& target, const uint8_t* header)
     }
 }
 
+/** A connect attempt as the link begins it, up to the first message of its dump: the version answer has
+    asked for the dump and its data has begun, so an acknowledgement of the dump request ends it. */
+void beginAttemptWithItsDumpArriving (MainComponent& target)
+{
+    const SysExMessage firstOfTheDump[] = {sysex::versionInfo (3, 1, 20, 2), sysex::moduleVersion (0, 1, 10)};
+    target.beginConnectAttempt();
+    for (const auto& message : firstOfTheDump)
+        receive (target, message.data(), message.size());
+    deliverPostedMessages();
+}
+
 void resetLink (MainComponent& target, const uint8_t* header)
 {
+    target.connectToDevice (false); // ends the attempt or the link an earlier input left
     target.data = baseline->data;
     target.keepReceiverState (baseline->link);
-    target.connected = (header[2] & 1) != 0;
     target.pendingOperation = (uint8_t)pendingOperations[((header[2] >> 1) & 7) % std::size (pendingOperations)];
-    target.dumpProgress = target.pendingOperation == (uint8_t)Pending::awaitingDump ? DumpProgress::dataArriving
-                                                                                    : DumpProgress::noRequest;
     target.currentSongBank = (header[2] >> 4) % SongDirectory::editBank;
     target.currentSongSlot = header[3] % SongDirectory::songsPerBank;
     target.currentSongPart = 0;
+
+    // Awaiting the dump, the link is not connected: the attempt's dump is stored apart until its end.
+    if (target.pendingOperation == (uint8_t)Pending::awaitingDump)
+        beginAttemptWithItsDumpArriving (target);
+    else
+        target.connected = (header[2] & 1) != 0;
 }
 
 //==============================================================================
@@ -199,11 +215,12 @@ extern "C" int LLVMFuzzerInitialize (int*, char***)
 
     // The editor as a completed dump leaves it.
     const SimulatedInstrument instrument{[] (const SysExMessage&) {}};
-    editor->pendingOperation = (uint8_t)Pending::awaitingDump;
-    editor->dumpProgress = DumpProgress::requested;
+    beginAttemptWithItsDumpArriving (*editor);
     for (const auto& message : instrument.completeDump())
         receive (*editor, message.data(), message.size());
     deliverPostedMessages();
+    if (editor->pendingDump != nullptr)
+        std::abort(); // the dump's end was not taken: every input would start from the defaults
 
     baseline = new Baseline{editor->data, editor->receiverState()};
     return 0;

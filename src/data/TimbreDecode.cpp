@@ -111,21 +111,27 @@ namespace
     };
 } // namespace
 
-void quantiseTimbreValues (InstrumentData& data) noexcept
+void quantiseTimbre (TimbreData& timbre, int entry) noexcept
 {
     // Each (entry, byte) pair appears in one rule only, so every byte is read before it is rewritten.
     for (const auto& rule : decodeRules)
     {
-        for (int entry = rule.firstEntry; entry <= rule.lastEntry && entry < TimbreGroups::numTimbres; ++entry)
-        {
-            auto* byte = data.timbres[entry].view().at (rule.byte);
-            if (byte == nullptr || *byte >= rule.map->size())
-                continue;
+        if (entry < rule.firstEntry || entry > rule.lastEntry)
+            continue;
 
-            const int code = (*rule.map)[*byte];
-            *byte = static_cast<uint8_t> (rule.counter ? code - 59 : code);
-        }
+        auto* byte = timbre.view().at (rule.byte);
+        if (byte == nullptr || *byte >= rule.map->size())
+            continue;
+
+        const int code = (*rule.map)[*byte];
+        *byte = static_cast<uint8_t> (rule.counter ? code - 59 : code);
     }
+}
+
+void quantiseTimbreValues (InstrumentData& data) noexcept
+{
+    for (int entry = 0; entry < TimbreGroups::numTimbres; ++entry)
+        quantiseTimbre (data.timbres[entry], entry);
 }
 
 } // namespace kestova

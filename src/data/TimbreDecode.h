@@ -23,9 +23,13 @@ extern const TimbreStepMap timbreStepMap6;
 extern const TimbreStepMap timbreStepMap7;
 extern const TimbreStepMap timbreStepMap8;
 
-/** Rewrites the voicing bytes of all 18 timbres from raw values to step codes, each byte once, from the
-    value it held before the call. Bytes not decoded, and bytes above 127 (which no map covers), are kept.
-    Runs once after a complete dump: running it again would map the codes a second time. */
+/** Rewrites the voicing bytes of one timbre, entry 0..17 (electric pianos, acoustic pianos, clavis), from
+    raw values to step codes, each byte once, from the value it held before the call. Bytes not decoded,
+    bytes above 127 (which no map covers) and entries outside 0..17 are kept. The receiver decodes each
+    timbre block as it arrives: running it again would map the codes a second time. */
+void quantiseTimbre (TimbreData& timbre, int entry) noexcept;
+
+/** quantiseTimbre over all 18 timbres. */
 void quantiseTimbreValues (InstrumentData& data) noexcept;
 
 } // namespace kestova

@@ -27,7 +27,9 @@
 #include "editor/layout/SongLayout.h"
 #include "editor/layout/ConfirmLayout.h"
 #include "link/MidiOutputPort.h"
+#include "link/InternalMessage.h"
 #include "link/MidiPorts.h"
+#include "link/PendingDump.h"
 #include "link/Receiver.h"
 #include "link/SysExProtocol.h"
 

@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-/** What the MIDI input thread hands to the message thread: a kind and a value (the notice decided when the
-    message arrived) and, for a received data message, a copy of its bytes, whose stores run on the message
-    thread just before the notice is handled. JUCE's queue owns it once posted and delivers in order. */
+/** What the MIDI input thread hands to the message thread: a notice of the link (a kind and a value), or a
+    copy of a received data message, whose stores and notice are decided on the message thread when it is
+    handled. Each is tagged with the input it came from, so that what an input sent before it was closed is
+    dropped. JUCE's queue owns it once posted and delivers in order. */
 class InternalMessage : public juce::Message
 {
 public:
@@ -32,16 +33,23 @@ public:
         versionMismatch = 16
     };
 
-    /** A notice without stores. */
-    InternalMessage (int kindToPost, int valueToPost) : kind (kindToPost), value (valueToPost) {}
+    /** The tag of a message that no input sent (one the program posts itself): never dropped. */
+    static constexpr uint32_t notFromAnInput = 0xFFFFFFFFu;
 
-    /** A received message whose stores run on the message thread; kind may be Notice::none. */
-    InternalMessage (int kindToPost, int valueToPost, const uint8_t* bytes, int size)
-        : kind (kindToPost), value (valueToPost), received (bytes, bytes + (size > 0 ? size : 0))
+    /** A notice without stores. */
+    InternalMessage (int kindToPost, int valueToPost, uint32_t fromInput = notFromAnInput)
+        : kind (kindToPost), value (valueToPost), input (fromInput)
+    {
+    }
+
+    /** A received data message; its value is the operation pending when it arrived. */
+    InternalMessage (const uint8_t* bytes, int size, int pendingAtArrival, uint32_t fromInput)
+        : kind (-1), value (pendingAtArrival), input (fromInput), received (bytes, bytes + (size > 0 ? size : 0))
     {
     }
 
     const int kind;
     const int value;
+    const uint32_t input;
     const std::vector<uint8_t> received;
 };

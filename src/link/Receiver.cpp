@@ -4,6 +4,7 @@
 #include "SysExProtocol.h"
 #include "ValueCoding.h"
 #include "data/ProgramPacking.h"
+#include "data/TimbreDecode.h"
 
 #include <cstring>
 
@@ -80,22 +81,19 @@ namespace
         }
     }
 
-    /** The commands the full dump carries (its data; the panel's changes are other commands). */
-    bool isDumpCommand (int command) noexcept
+    /** The commands only the full dump carries. The panel sends song entries, programs, effect units and
+        synth presets on its own (a song, program or effect chosen there), so those prove nothing. */
+    bool isDumpOnlyCommand (int command) noexcept
     {
         switch (command)
         {
             case (int) Command::moduleVersion:
             case (int) Command::sectionOrder:
             case (int) Command::programName:
-            case (int) Command::songEntry:
             case (int) Command::timbreDump:
             case (int) Command::sequenceDump:
-            case (int) Command::systemDump:
-            case (int) Command::fxDump:
-            case (int) Command::programDump:
-            case (int) Command::synthPresetDump: return true;
-            default:                             return false;
+            case (int) Command::systemDump: return true;
+            default:                        return false;
         }
     }
 
@@ -146,7 +144,7 @@ ReceiveRoute routeOf (const uint8_t* bytes, int size) noexcept
 
 DumpProgress progressOnArrival (const uint8_t* bytes, int size, DumpProgress progress) noexcept
 {
-    const bool dumpData = routeOf (bytes, size) == ReceiveRoute::messageThread && isDumpCommand (bytes[3]);
+    const bool dumpData = routeOf (bytes, size) == ReceiveRoute::messageThread && isDumpOnlyCommand (bytes[3]);
     return progress == DumpProgress::requested && dumpData ? DumpProgress::dataArriving : progress;
 }
 
@@ -160,7 +158,7 @@ LinkAnswer answerOnLinkThread (const uint8_t* bytes, int size, ReceiverState& st
         // The end of the latest dump request, once its data has come; that request is then over.
         if (state.dumpProgress != DumpProgress::dataArriving)
             return {};
-        state.dumpProgress = DumpProgress::noRequest;
+        state.dumpProgress = DumpProgress::over;
         return { LinkAction::stopReplyTimeout, { InternalMessage::dumpComplete, 0 } };
     }
 
@@ -171,9 +169,14 @@ LinkAnswer answerOnLinkThread (const uint8_t* bytes, int size, ReceiverState& st
         return {};
     }
 
+    // One handshake per connect attempt: a later answer is an earlier attempt's ping answered late.
+    if (state.dumpProgress != DumpProgress::noRequest)
+        return {};
+
     state.formatLevel = bytes[4];
     state.firmwareRelease = bytes[7] * 100 + bytes[8];
     state.modelId = bytes[9];
+    state.dumpProgress = DumpProgress::over; // unless the request goes out below
 
     if (state.firmwareRelease < minimumFirmwareRelease)
         return { LinkAction::none, { InternalMessage::versionMismatch, firmwareTooOld }, true };
@@ -281,8 +284,12 @@ void storeReceived (const uint8_t* bytes, int size, InstrumentData& data, Receiv
             break;
 
         case (int) Command::timbreDump:
-            copyBytes (data.timbres[TimbreGroups::entry (a, b)].bytes, bytes + 6, TimbreData::size);
+        {
+            const int entry = TimbreGroups::entry (a, b);
+            copyBytes (data.timbres[entry].bytes, bytes + 6, TimbreData::size);
+            quantiseTimbre (data.timbres[entry], entry);
             break;
+        }
 
         case (int) Command::songPartProgram:
             state.deviceSongPart = (uint32_t) b;

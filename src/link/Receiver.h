@@ -28,14 +28,17 @@ struct Notice
     bool operator== (const Notice& other) const noexcept { return kind == other.kind && value == other.value; }
 };
 
-/** How far the latest dump request has come. An acknowledgement of the dump request ends that request only
-    once its data has begun to arrive; any other (one before the data, a second one, one when nothing was
-    requested) is stale, an earlier request's, and changes nothing: the protocol carries no request identity. */
+/** How far a connect attempt's dump request has come. An attempt answers one version answer: it sends the
+    dump request, or reports a mismatch; a second one belongs to an earlier attempt and sends nothing. An
+    acknowledgement of the dump request ends the request only once its data has begun to arrive; any other
+    (one before the data, a second one, one when nothing was requested) is stale, an earlier request's, and
+    changes nothing: the protocol carries no request identity. */
 enum class DumpProgress : uint8_t
 {
-    noRequest,   // none sent in this connect attempt, or the latest one ended
-    requested,   // sent, none of its data yet
-    dataArriving // its data has begun to arrive
+    noRequest,    // the attempt has had no version answer yet
+    requested,    // the dump request went out, none of its data yet
+    dataArriving, // its data has begun to arrive
+    over          // its end arrived, or the version was refused: this attempt asks for nothing more
 };
 
 /** The link state the receiver reads and writes besides the data blocks. */
@@ -102,8 +105,8 @@ namespace receiver
         at least its command's layout, at most the receive buffer, every index inside its table. */
     ReceiveRoute routeOf (const uint8_t* bytes, int size) noexcept;
 
-    /** The dump request's progress once this message has arrived: a message that the full dump carries (its
-        data, not a change on the panel) shows that a request's data is arriving. */
+    /** The dump request's progress once this message has arrived: a command that only the full dump carries
+        (never one the panel sends on its own) shows that the request's data is arriving. */
     DumpProgress progressOnArrival (const uint8_t* bytes, int size, DumpProgress progress) noexcept;
 
     /** The receiving thread's handling of a linkThread message. */
@@ -113,7 +116,8 @@ namespace receiver
     Notice noticeOnArrival (const uint8_t* bytes, int size, const ReceiverState& state) noexcept;
 
     /** The stores of a messageThread message into the data and the state. A message that routeOf would
-        not send to the message thread stores nothing. */
+        not send to the message thread stores nothing. A timbre block is decoded as it is stored: the
+        instrument sends its voicing bytes raw, the editor keeps step codes. */
     void storeReceived (const uint8_t* bytes, int size, InstrumentData& data, ReceiverState& state);
 
     /** Both halves in one step, as one thread sees them: what a message changes and what it posts. */

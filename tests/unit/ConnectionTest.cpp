@@ -626,8 +626,9 @@ TEST_F (ConnectionTest, AfterCancelALateDumpEndConnectsOnlyWithNothingEditedAndN
               {
                   move (unlike (20 + round * 10));
                   release();
-                  // The first window's dump is the one Connect asked for: its data arrives after the move.
-                  EXPECT_EQ (fader.getValue(), round == 0 ? dumpedVolume : unlike (20 + round * 10)) << round;
+                  // The dump Connect asked for ends after the first move: it is dropped and the link closes.
+                  EXPECT_EQ (fader.getValue(), unlike (20 + round * 10)) << round;
+                  EXPECT_TRUE (portsClosed()) << round;
               }
               return unlike (60);
           },
@@ -701,8 +702,9 @@ TEST_F (ConnectionTest, AfterCancelALateDumpEndConnectsOnlyWithNothingEditedAndN
         else
         {
             EXPECT_EQ (instrument.state.editProgram.get (volumeByte), dumpedVolume) << "nothing sent after Cancel";
-            EXPECT_TRUE (portsOpen()) << "as Cancel left them";
+            EXPECT_TRUE (portsClosed()) << "the late end closed them, as the tab and the indicator say";
             EXPECT_FALSE (timerRunning (MainComponent::keepAliveTimer));
+            EXPECT_TRUE (ledUnlit());
         }
 
         // The next Connect brings the instrument's state.

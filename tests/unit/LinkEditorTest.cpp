@@ -47,9 +47,10 @@ struct EditorLinkTest : ::testing::Test
 
     ~EditorLinkTest() override { editor.closeAlert(); }
 
-    /** What connecting does before the handshake: wait for the dump, time it, ping. */
+    /** What connecting does before the handshake: begin the attempt, wait for the dump, time it, ping. */
     void startHandshake()
     {
+        editor.beginConnectAttempt();
         editor.pendingOperation = (uint8_t) MainComponent::PendingOperation::awaitingDump;
         editor.startTimer (MainComponent::replyTimeoutTimer, 4000);
         editor.sendPing();
@@ -142,8 +143,9 @@ TEST_F (EditorLinkTest, DumpFedFromAnotherThreadArrivesWhole)
     midiThread.join();
     deliverPostedMessages();
 
-    expectSameData (editor.data, instrument.state);
-    EXPECT_EQ (wire.sentByEditor().size(), 2u + dump.size()); // one dump request per version answer
+    expectSameData (editor.data, afterDump (instrument.state));
+    EXPECT_EQ (wire.sentByEditor(), (std::vector<SysExMessage> { sysex::ping(), sysex::dumpRequest() }))
+        << "one dump request for the attempt: the later version answers are earlier pings' answers";
 }
 
 TEST_F (EditorLinkTest, VersionProblemsCloseTheLinkAndSendNoDumpRequest)
@@ -258,6 +260,7 @@ TEST_F (EditorLinkTest, EditsAndStoresReachTheInstrumentsState)
 TEST_F (EditorLinkTest, LinkThreadMessagesAreNotStoredTwice)
 {
     // The version answer changes no data block; a dump's end posts exactly one dump-complete.
+    editor.beginConnectAttempt();
     receiveFromInstrument (sysex::versionInfo (3, 1, 20, 2));
     receiveFromInstrument (sysex::moduleVersion (0, 1, 5)); // the dump's first message
     receiveFromInstrument (sysex::ack (SysExCommand::dumpRequest, 0));

@@ -292,8 +292,15 @@ TEST_F (ReceiverTest, TheDumpRequestsAcknowledgementEndsItOnlyOnceItsDataHasBegu
         { "a request already ended", { versionAnswer, sysex::programName (3, "Grand"), dumpEnd }, false },
         { "a request ended, then data", { versionAnswer, sysex::programName (3, "Grand"), dumpEnd,
                                           sysex::programName (4, "Upright") }, false },
-        { "a new request after an ended one", { versionAnswer, sysex::programName (3, "Grand"), dumpEnd,
-                                                versionAnswer, sysex::programName (4, "Upright") }, true },
+        { "a second version answer after an ended one asks for nothing",
+          { versionAnswer, sysex::programName (3, "Grand"), dumpEnd, versionAnswer, sysex::programName (4, "Upright") },
+          false },
+        { "a panel change of a kind the dump also carries", { versionAnswer, sysex::songEntry (2, 5, SongEntry {}),
+                                                              sysex::programDump (ProgramData {}, 3),
+                                                              sysex::fxDump (0, FxData {}),
+                                                              sysex::synthPresetDump (3, SynthPresetData {}) },
+          false },
+        { "the dump's first message", { versionAnswer, sysex::moduleVersion (0, 1, 10) }, true },
     };
     for (const auto& row : rows)
     {
@@ -335,6 +342,18 @@ TEST_F (ReceiverTest, VersionAnswerDecidesTheHandshake)
         EXPECT_EQ (state.formatLevel, c.format);
         EXPECT_EQ (state.modelId, 2);
         EXPECT_FALSE (state.deviceAlive);
+    }
+
+    // One handshake per connect attempt: a second answer (an earlier attempt's ping answered late) asks for
+    // nothing and reports nothing, after a refused version as after an accepted one.
+    for (const auto& first : { sysex::versionInfo (3, 1, 20, 2), sysex::versionInfo (3, 1, 9, 2) })
+    {
+        state = {};
+        receive (first);
+        const auto second = receive (sysex::versionInfo (3, 1, 20, 2));
+        EXPECT_EQ (second.action, LinkAction::none);
+        EXPECT_EQ (second.notice, nothing);
+        EXPECT_EQ (state.dumpProgress, first[8] == 20 ? DumpProgress::requested : DumpProgress::over);
     }
 
     // The exact bytes of the handshake answer.

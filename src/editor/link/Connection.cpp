@@ -60,15 +60,13 @@ void MainComponent::connectToDevice (bool shouldConnect)
     if (! shouldConnect)
     {
         stopTimer (replyTimeoutTimer);
-        midiInput.reset(); // stops its callback first
+        closeMidiInput();
         setMidiOutput (nullptr);
         return;
     }
 
-    // A new attempt starts afresh: a mismatch of the previous one not yet shown is no longer true, and the
-    // dump this attempt requests supersedes anything edited before it.
-    waitingMismatchText = {};
-    editsNotSent = false;
+    closeMidiInput(); // an earlier attempt's input, with what it sent
+    beginConnectAttempt();
 
     if (! findDevicePorts())
     {
@@ -76,9 +74,6 @@ void MainComponent::connectToDevice (bool shouldConnect)
         return;
     }
 
-    midiInput.reset();
-    // An acknowledgement before this attempt's own dump request has been sent is an earlier attempt's.
-    dumpProgress = DumpProgress::noRequest;
     midiInput = midiPorts->openInput (midiInputIndex, *this);
     if (midiInput == nullptr)
     {
@@ -104,6 +99,25 @@ void MainComponent::connectToDevice (bool shouldConnect)
     startTimer (replyTimeoutTimer, replyTimeoutMs);
     pendingOperation = (uint8_t) PendingOperation::awaitingDump;
     sendPing();
+}
+
+void MainComponent::beginConnectAttempt()
+{
+    // A mismatch of the previous attempt not yet shown is no longer true, and the dump this attempt requests
+    // supersedes anything edited before it. An acknowledgement before its own dump request has been sent is
+    // an earlier attempt's.
+    waitingMismatchText = {};
+    editsNotSent = false;
+    dumpProgress = DumpProgress::noRequest;
+    pendingDump = std::make_unique<PendingDump> (data, receiverState());
+}
+
+void MainComponent::closeMidiInput()
+{
+    midiInput.reset(); // stops its callback first
+    ++inputTag;
+    dumpProgress = DumpProgress::noRequest;
+    pendingDump.reset();
 }
 
 void MainComponent::setConnected (bool isConnected)
@@ -173,7 +187,7 @@ void MainComponent::handleVersionMismatch (int reason)
     // state the link had reached. An earlier dump's late acknowledgement may have connected it just before
     // (keep-alive running, indicator lit, search box closed): that is all undone here too.
     stopTimer (replyTimeoutTimer);
-    midiInput.reset();
+    closeMidiInput();
     setMidiOutput (nullptr);
     setConnected (false);
 
@@ -220,7 +234,7 @@ void MainComponent::showWaitingVersionMismatch()
 
 void MainComponent::setMidiPorts (std::unique_ptr<MidiPorts> ports)
 {
-    midiInput.reset();
+    closeMidiInput();
     setMidiOutput (nullptr);
     midiPorts = std::move (ports);
 }

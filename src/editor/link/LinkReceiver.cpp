@@ -6,6 +6,7 @@
 #include "link/InternalMessage.h"
 
 #include <cstring>
+#include <utility>
 
 using namespace kestova;
 
@@ -20,6 +21,7 @@ void MainComponent::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
         return;
 
     std::memcpy (sysexBuffer, bytes, (size_t) size);
+    const uint32_t input = inputTag;
 
     switch (receiver::routeOf (sysexBuffer, size))
     {
@@ -45,7 +47,7 @@ void MainComponent::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
                 stopTimer (replyTimeoutTimer);
 
             if (answer.notice.isPosted())
-                postToMessageThread (answer.notice.kind, answer.notice.value);
+                postToMessageThread (answer.notice.kind, answer.notice.value, input);
 
             if (answer.action == LinkAction::sendDumpRequest)
                 sendDumpRequest();
@@ -54,13 +56,16 @@ void MainComponent::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
 
         case ReceiveRoute::messageThread:
         {
-            dumpProgress = receiver::progressOnArrival (sysexBuffer, size, dumpProgress);
-
-            auto state = ReceiverState {};
-            state.connected = connected;
-            state.pendingOperation = pendingOperation;
-            const auto notice = receiver::noticeOnArrival (sysexBuffer, size, state);
-            postToMessageThread (notice.kind, notice.value, sysexBuffer, size);
+            // The stores and the notice wait for the message thread, which decides the notice with the link
+            // as it is then (the link may connect between this message's arrival and its turn) and with the
+            // operation pending now, at its arrival: song entries arriving while a bank selection waits are
+            // its answer. Once the dump's end has arrived, the dump is no longer what is awaited.
+            const auto progress = receiver::progressOnArrival (sysexBuffer, size, dumpProgress);
+            dumpProgress = progress;
+            int awaited = pendingOperation;
+            if (awaited == (int) PendingOperation::awaitingDump && progress == DumpProgress::over)
+                awaited = (int) PendingOperation::none;
+            postMessage (new InternalMessage (sysexBuffer, size, awaited, input));
             break;
         }
 
@@ -70,9 +75,9 @@ void MainComponent::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
     }
 }
 
-void MainComponent::postToMessageThread (int kind, int value, const uint8_t* bytes, int size)
+void MainComponent::postToMessageThread (int kind, int value, uint32_t fromInput)
 {
-    postMessage (bytes != nullptr ? new InternalMessage (kind, value, bytes, size) : new InternalMessage (kind, value));
+    postMessage (new InternalMessage (kind, value, fromInput));
 }
 
 //==============================================================================
@@ -82,13 +87,19 @@ void MainComponent::handleMessage (const juce::Message& message)
     if (internal == nullptr)
         return;
 
-    if (! internal->received.empty())
-        storeReceivedBytes (internal->received);
+    // What an input sent before it was closed changes nothing: the attempt or the link it belonged to has
+    // ended (a failure, the tab switched off, a new attempt). A version mismatch is still reported.
+    if (internal->input != InternalMessage::notFromAnInput && internal->input != inputTag
+        && internal->kind != InternalMessage::versionMismatch)
+        return;
+
+    const auto notice = internal->received.empty() ? Notice { internal->kind, internal->value }
+                                                   : takeReceived (internal->received, internal->value);
 
     // Each kind's handler was registered by the link or by the page group that shows the data; a kind
     // without one (its page not built) only stores. Nothing here sends anything back.
-    if (internal->kind >= 0 && internal->kind < numMessageKinds && messageHandlers[internal->kind])
-        messageHandlers[internal->kind] (internal->value);
+    if (notice.kind >= 0 && notice.kind < numMessageKinds && messageHandlers[notice.kind])
+        messageHandlers[notice.kind] (notice.value);
 }
 
 void MainComponent::registerLinkMessageHandlers()
@@ -123,16 +134,59 @@ void MainComponent::keepReceiverState (const ReceiverState& state)
     std::copy (std::begin (state.stepPositions), std::end (state.stepPositions), stepPositions);
 }
 
-void MainComponent::storeReceivedBytes (const std::vector<uint8_t>& bytes)
+kestova::Notice MainComponent::takeReceived (const std::vector<uint8_t>& bytes, int pendingAtArrival)
 {
+    const auto* message = bytes.data();
+    const int size = (int) bytes.size();
+
+    // A connect attempt's dump is stored apart, panel changes included: nothing shown changes until its end
+    // is accepted and the pages are refreshed from it. Only the panel's page tab, which shows no data, is
+    // shown at once.
+    if (pendingDump != nullptr)
+    {
+        const auto notice = receiver::noticeOnArrival (message, size, ReceiverState {});
+        pendingDump->store (message, size, currentSongBank, currentSongSlot);
+        return notice.kind == InternalMessage::pageTabReceived ? notice : Notice {};
+    }
+
     auto state = receiverState();
-    receiver::storeReceived (bytes.data(), (int) bytes.size(), data, state);
+    state.pendingOperation = pendingAtArrival;
+    const auto notice = receiver::noticeOnArrival (message, size, state);
+    receiver::storeReceived (message, size, data, state);
     keepReceiverState (state);
+    return notice;
 }
 
 //==============================================================================
 void MainComponent::handleDumpComplete()
 {
+    // The accepted end of the connect attempt's dump (one from an input since closed never comes here).
+    // Without an open attempt there is no dump to take.
+    if (pendingDump == nullptr)
+        return;
+
+    const auto dump = std::exchange (pendingDump, nullptr);
+    pendingOperation = (uint8_t) PendingOperation::none;
+
+    // Something was edited after the search box's Cancel and kept from the instrument: the musician went on
+    // offline. Taking the dump would undo those edits, and connecting would leave the two sides apart: the
+    // dump is dropped and the link closes, as the tab and the indicator already say. The next connect
+    // attempt brings the instrument's state.
+    if (editsNotSent)
+    {
+        connectToDevice (false);
+        if (modalAlertsWaiting == 0)
+            closeAlert(); // a search box still shown ends; a question the musician opened waits for its answer
+        connectButton.setToggleState (false, juce::dontSendNotification);
+        connectButton.setState (juce::Button::buttonNormal);
+        return;
+    }
+
+    // The whole dump becomes the editor's data at once, its timbres already decoded as they arrived.
+    auto state = receiverState();
+    dump->commitInto (data, state);
+    keepReceiverState (state);
+
     // The song position the instrument reported during the dump becomes the editor's (bounded: a position
     // outside the song directory is not taken).
     if (data.song ((int) ackValue, (int) deviceSongSlot) != nullptr && (int) ackValue < kestova::SongDirectory::editBank)
@@ -143,19 +197,11 @@ void MainComponent::handleDumpComplete()
     if (deviceSongPart < (uint32_t) kestova::SongEntry::numParts)
         currentSongPart = (int) deviceSongPart;
 
-    const bool dumpAwaited = pendingOperation == (uint8_t) PendingOperation::awaitingDump;
-    pendingOperation = (uint8_t) PendingOperation::none;
-
-    // The pages show what was stored, whether or not a dump was awaited.
     fillProgramComboBoxes();
     fillSoundCollectionComboBox();
     showCurrentSongPosition();
     refreshProgramView();
 
-    // The timbres arrive as raw values and are turned into step codes once per dump: an end of the dump
-    // that no dump request awaits (the instrument may send one at any time) must not map the codes again.
-    if (dumpAwaited)
-        quantiseTimbreValues();
     fillAPianoModelComboBox();
     refreshEPianoTimbrePage();
     refreshAPianoTimbrePage();
@@ -165,16 +211,8 @@ void MainComponent::handleDumpComplete()
     layoutSectionControls();
     refreshLiveSetPads();
 
-    // A dump whose end arrives after the link was closed (a failure already reported, the tab switched off)
-    // keeps its data but connects nothing.
+    // Without open ports (the editor fed by hand, as the benchmarks do) the data is taken but nothing connects.
     if (midiInput == nullptr || ! isOutputOpen())
-        return;
-
-    // Something was edited after the search box's Cancel and kept from the instrument: the musician went on
-    // offline. Connecting would leave the two sides apart, and asking for the dump again would undo the
-    // edit (and, edited again, ask again). The link stays as Cancel left it; the next connect attempt
-    // brings the instrument's state.
-    if (editsNotSent)
         return;
 
     setConnected (true);

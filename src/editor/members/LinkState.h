@@ -42,11 +42,20 @@ std::atomic<uint8_t> modelId{0};
 uint8_t sysexBuffer[kestova::receiveBufferSize]{};
 std::atomic<uint8_t> pendingOperation{0};
 // An edit, selection or store was kept from the instrument (the link was not connected) since the latest
-// connect attempt began: a late end of that attempt's dump (after Cancel) then does not connect the link.
+// connect attempt began: a late end of that attempt's dump (after Cancel) then drops the dump and closes
+// the link instead of connecting it.
 bool editsNotSent = false;
-// How far the latest dump request has come (only an acknowledgement after its data has begun ends it). Read
-// and written on the MIDI input thread; a connect attempt starts it afresh while no input is open.
+// How far the connect attempt's dump request has come (only an acknowledgement after its data has begun
+// ends it). Read and written on the MIDI input thread; a connect attempt starts it afresh while no input is
+// open.
 std::atomic<kestova::DumpProgress> dumpProgress{kestova::DumpProgress::noRequest};
+// The tag of the open input, raised each time an input is closed: a message that a closed input posted and
+// that is still queued is dropped when it is handled. Written on the message thread while no input is open.
+std::atomic<uint32_t> inputTag{0};
+// The connect attempt's dump: what the instrument sends until the link connects is stored there, and taken
+// into the data only when its end is accepted. Null while connected and while no attempt is open. Message
+// thread only.
+std::unique_ptr<kestova::PendingDump> pendingDump;
 uint32_t ackValue = 0;
 uint32_t deviceSongSlot = 0;
 uint32_t deviceSongPart = 0;

@@ -47,8 +47,10 @@ bool isOutputOpen();
 // reaches the message thread with its bytes, whose stores run just before its notice is handled.
 kestova::ReceiverState receiverState() const;
 void keepReceiverState (const kestova::ReceiverState& state);
-void storeReceivedBytes (const std::vector<uint8_t>& bytes);
-void postToMessageThread (int kind, int value, const uint8_t* bytes = nullptr, int size = 0);
+/** Stores a received data message (into the connect attempt's dump while one is open) and returns the notice
+    it carries, decided with the link as it is now and the operation that was pending when it arrived. */
+kestova::Notice takeReceived (const std::vector<uint8_t>& bytes, int pendingAtArrival);
+void postToMessageThread (int kind, int value, uint32_t fromInput = InternalMessage::notFromAnInput);
 
 // The link kinds of the message-thread dispatch.
 void registerLinkMessageHandlers();
@@ -67,6 +69,11 @@ void showWaitingVersionMismatch();
 // common end of every failure.
 bool findDevicePorts();
 void connectToDevice (bool shouldConnect);
+/** A connect attempt begins (no input open): it answers one version answer, nothing has been edited since it
+    began, and what the instrument sends from now on is stored apart until a whole dump has come. */
+void beginConnectAttempt();
+/** Closes the input; what it posted and is still queued is dropped, and so is an attempt's dump. */
+void closeMidiInput();
 void setConnected (bool isConnected);
 void connectionFailed (juce::String message);
 
