@@ -1,11 +1,13 @@
 // The connection end to end against the simulated instrument: the connect tab, the port search, the
 // handshake and dump, the keep-alive, every failure with its exact message, and the alert presenter.
+#include "SameBytes.h"
 #include "ScriptedAlerts.h"
 #include "ScriptedDialogs.h"
 #include "SimulatedPorts.h"
 #include "controls/Artwork.h"
 #include "data/InstrumentFiles.h"
 #include "data/NameTables.h"
+#include "data/TimbreDecode.h"
 #include "editor/MainComponent.h"
 #include "link/MessageBuilders.h"
 
@@ -719,6 +721,247 @@ TEST_F (ConnectionTest, AfterCancelALateDumpEndConnectsOnlyWithNothingEditedAndN
         carry();
         alerts->windows.clear();
     }
+}
+
+TEST_F (ConnectionTest, AnAttemptsDumpIsTakenWholeAtItsAcceptedEndOrNotAtAll)
+{
+    // What the instrument sends during a connect attempt is stored apart. The link connects only with one
+    // whole dump taken at once, timbres decoded and every page refreshed from it, so that both sides agree;
+    // an attempt that does not connect leaves the editor's data, and so the screen, as they were. Each row
+    // plays one way an attempt ends, shown in the LIVE mixer (the E.PIANO fader shows volume byte 70).
+    constexpr int volumeByte = 70;
+    constexpr int volumeParameter = 2; // of section 0, the E.PIANO
+    auto& fader = editor.mixerFaders[0];
+    const auto cancel = [this]
+    {
+        alerts->press (2);
+        carry();
+    };
+    const auto release = [this]
+    {
+        instrument.releaseHeldReplies();
+        carry();
+    };
+    const auto lateEnd = [this]
+    {
+        instrument.faults.lateDumpAcknowledgement = true;
+        clickConnect (true);
+        carry();
+    };
+    const auto move = [this, &fader] (int value)
+    {
+        fader.setValue (value, juce::sendNotificationSync);
+        carry();
+    };
+    const auto afterTheEnd = [this] (const std::function<void()>& onThePanel)
+    {
+        // The whole dump and its end are taken on the receiving thread; a panel change follows before the
+        // message thread has taken the end.
+        clickConnect (true);
+        wire.pump();
+        onThePanel();
+        wire.pump();
+        carry();
+    };
+
+    const struct
+    {
+        const char* name;
+        std::function<void (InstrumentData& expected)> play; // updates what the editor then holds, offline
+        bool connects;
+        int dumpRequests;
+        std::function<void()> alsoTrue; // empty: nothing more
+    } rows[] = {
+        { "the data came, its end did not: the time-out fails the attempt",
+          [&] (InstrumentData&)
+          {
+              lateEnd();
+              editor.timerCallback (MainComponent::replyTimeoutTimer);
+          },
+          false, 1, [this] { EXPECT_TRUE (portsClosed()); } },
+        { "the dump cut short, queued when the time-out fails the attempt",
+          [&] (InstrumentData&)
+          {
+              instrument.faults.dumpMessageLimit = 650;
+              clickConnect (true);
+              wire.pump(); // posted, not yet handled
+              editor.timerCallback (MainComponent::replyTimeoutTimer);
+              carry();
+          },
+          false, 1, {} },
+        { "cancelled, and the end never comes",
+          [&] (InstrumentData&)
+          {
+              lateEnd();
+              cancel();
+          },
+          false, 1, [this] { EXPECT_TRUE (portsOpen()) << "the late end may still come"; } },
+        { "an edit after Cancel, the late end, then a program chosen on the panel",
+          [&] (InstrumentData& expected)
+          {
+              lateEnd();
+              cancel();
+              move (3);
+              expected.editProgram.set (volumeByte, 3);
+              release();
+              instrument.storedPrograms[5].set (volumeByte, 111);
+              instrument.selectProgramOnPanel (5);
+              carry();
+          },
+          false, 1, [this] { EXPECT_TRUE (portsClosed()) << "as the tab and the indicator say"; } },
+        { "a live-set pad tapped after Cancel, then the late end",
+          [&] (InstrumentData&)
+          {
+              lateEnd();
+              cancel();
+              editor.liveModeButtons[LiveLayout::liveSet1Mode].setToggleState (true, juce::sendNotificationSync);
+              editor.buttonClicked (&editor.liveSetPads[2]);
+              juce::MessageManager::getInstance()->runDispatchLoopUntil (20); // the list's own notification
+              release();
+              editor.liveModeButtons[0].setToggleState (true, juce::sendNotificationSync);
+          },
+          false, 1, {} },
+        { "Cancel before the version answer, CONNECT again: both answers arrive",
+          [&] (InstrumentData&)
+          {
+              instrument.faults.holdReplies = true;
+              clickConnect (true);
+              carry();
+              cancel();
+              clickConnect (true);
+              carry();
+              instrument.faults.holdReplies = false;
+              release();
+          },
+          true, 1, {} },
+        { "a program chosen on the panel before the dump's data, and an earlier attempt's late end",
+          [&] (InstrumentData&)
+          {
+              lateEnd();
+              cancel();
+              instrument.faults = {};
+              instrument.faults.holdReplies = true;
+              clickConnect (true);
+              carry();
+              release(); // the version answer: the dump request goes out, its dump is held
+              instrument.faults.holdReplies = false;
+              // The held dump was made before this choice: the program chosen holds the same bytes.
+              instrument.storedPrograms[5] = instrument.state.editProgram;
+              instrument.selectProgramOnPanel (5);
+              instrument.sendUnprompted (sysex::ack (SysExCommand::dumpRequest, 0));
+              carry();
+              EXPECT_FALSE (editor.connected.load()) << "neither the program nor that end is this dump";
+              release();
+          },
+          true, 2, {} },
+        { "a change on the panel after Cancel, then the late end",
+          [&] (InstrumentData&)
+          {
+              lateEnd();
+              cancel();
+              instrument.turnParameter (0, volumeParameter, 50);
+              carry();
+              release();
+          },
+          true, 1, [&fader] { EXPECT_EQ (fader.getValue(), 50); } },
+        { "a song chosen on the panel after the dump's end was taken",
+          [&] (InstrumentData&) { afterTheEnd ([this] { instrument.selectSongOnPanel (3, 7); }); }, true, 1,
+          [this]
+          {
+              EXPECT_EQ (editor.currentSongBank, 3);
+              EXPECT_EQ (editor.songListBox.getSelectedRow(), 7) << "shown, as the panel chose it";
+          } },
+        { "a program chosen on the panel after the dump's end was taken",
+          [&] (InstrumentData&)
+          {
+              afterTheEnd ([this]
+              {
+                  instrument.storedPrograms[5].set (volumeByte, 111);
+                  instrument.selectProgramOnPanel (5);
+              });
+          },
+          true, 1, [&fader] { EXPECT_EQ (fader.getValue(), 111); } },
+    };
+
+    // After each row both sides agree; the instrument then changes, so that the next row's dump differs
+    // from what the editor holds in every block it checks.
+    const auto changeOnTheInstrument = [this, volumeByte]
+    {
+        auto& state = instrument.state;
+        const auto other = [] (int value, int a, int b) { return (uint8_t) (value == a ? b : a); };
+        state.editProgram.set (volumeByte, other (state.editProgram.get (volumeByte), 117, 118));
+        state.timbres[3].bytes[17] = other (state.timbres[3].bytes[17], 10, 100); // raw: decoded 59 or 66
+        state.systemData.view().set (3, other (state.systemData.get (3), 90, 100));
+        state.songs[2][5].nameChars[0] = (uint8_t) other (state.songs[2][5].nameChars[0], 'X', 'Y');
+        state.userSequences[1].bytes[9] = other (state.userSequences[1].bytes[9], 1, 2);
+        state.programNames.set (1, state.programNames[1] == "Next" ? "Other" : "Next");
+    };
+
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.name);
+        editor.liveTabButton.setToggleState (true, juce::sendNotificationSync);
+        editor.liveModeButtons[0].setToggleState (true, juce::sendNotificationSync);
+        auto expected = editor.data;
+        const auto first = wire.sentByEditor().size();
+
+        row.play (expected);
+
+        const auto sent = sentSince (first);
+        EXPECT_EQ (std::count (sent.begin(), sent.end(), sysex::dumpRequest()), row.dumpRequests);
+        EXPECT_EQ (editor.connected.load(), row.connects);
+        EXPECT_EQ (editor.connectButton.getToggleState(), row.connects);
+        if (row.connects)
+        {
+            expected = instrument.state;
+            quantiseTimbreValues (expected);
+            EXPECT_TRUE (editor.programComboBox.getItemText (1).endsWith (instrument.state.programNames[1]))
+                << "the program list from the dump";
+        }
+        EXPECT_TRUE (sameBytes (editor.data.editProgram, expected.editProgram));
+        EXPECT_TRUE (sameBytes (editor.data.timbres, expected.timbres)) << "decoded once, or as they were";
+        EXPECT_TRUE (sameBytes (editor.data.systemData, expected.systemData));
+        EXPECT_TRUE (sameBytes (editor.data.songs, expected.songs));
+        EXPECT_TRUE (sameBytes (editor.data.userSequences, expected.userSequences));
+        EXPECT_EQ (editor.data.programNames, expected.programNames);
+        EXPECT_EQ (fader.getValue(), editor.data.editProgram.get (volumeByte)) << "the screen shows the data";
+        if (row.alsoTrue)
+            row.alsoTrue();
+
+        // The next Connect brings the instrument's state.
+        clickConnect (false);
+        instrument.faults = {};
+        instrument.releaseHeldReplies(); // lost: the ports are closed
+        connect();
+        expected = instrument.state;
+        quantiseTimbreValues (expected);
+        EXPECT_TRUE (sameBytes (editor.data.editProgram, expected.editProgram));
+        EXPECT_TRUE (sameBytes (editor.data.timbres, expected.timbres));
+        EXPECT_EQ (fader.getValue(), instrument.state.editProgram.get (volumeByte));
+
+        clickConnect (false);
+        changeOnTheInstrument();
+        alerts->windows.clear();
+    }
+}
+
+TEST_F (ConnectionTest, TheCommitKeepsWhatNoDumpCarries)
+{
+    // The edit sequence is the editor's own (loaded from a file after Cancel, say): taking the late dump
+    // leaves it as it is.
+    instrument.faults.lateDumpAcknowledgement = true;
+    clickConnect (true);
+    carry();
+    alerts->press (2);
+    carry();
+    for (auto& step : editor.data.editSequence.bytes)
+        step = 9;
+    const auto sequence = editor.data.editSequence;
+
+    instrument.releaseHeldReplies();
+    carry();
+    ASSERT_TRUE (editor.connected.load());
+    EXPECT_TRUE (sameBytes (editor.data.editSequence, sequence));
 }
 
 TEST_F (ConnectionTest, ReleaseTwoPointSixtyIsNewEnough)

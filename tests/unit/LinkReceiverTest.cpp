@@ -1,4 +1,6 @@
 #include "LinkTestSupport.h"
+#include "SameBytes.h"
+#include "data/TimbreDecode.h"
 #include "link/InternalMessage.h"
 #include "link/MessageBuilders.h"
 #include "link/Receiver.h"
@@ -147,6 +149,27 @@ TEST_F (ReceiverTest, BlocksLandInTheirRecords)
     receive (blockMessage (0x34, 0, 7, 68, 1));
     EXPECT_EQ (data.userSequences[7].bytes[67], 68);
     EXPECT_EQ (data.userSequences[6].bytes[0], 0);
+}
+
+TEST_F (ReceiverTest, ATimbreBlockIsDecodedAsItIsStored)
+{
+    // The instrument sends the voicing bytes raw; each block received becomes step codes once, from its own
+    // raw values, whatever the link's state (a block received again is decoded afresh, never twice).
+    for (const bool connected : { false, true })
+    {
+        state.connected = connected;
+        for (const int first : { 1, 51 })
+        {
+            const auto message = blockMessage (0x16, 0, 3, 32, first); // electric piano 3
+            receive (message);
+
+            TimbreData expected {};
+            std::memcpy (expected.bytes, message.data() + 6, TimbreData::size);
+            quantiseTimbre (expected, 3);
+            EXPECT_TRUE (sameBytes (data.timbres[3], expected)) << first;
+            EXPECT_NE (data.timbres[3].bytes[17], message[6 + 17]) << "a step code, not the raw value";
+        }
+    }
 }
 
 TEST_F (ReceiverTest, ProgramDumpUnpacksAndNoticesOnlyWhenConnected)
