@@ -386,12 +386,12 @@ TEST_F (ConnectionTest, VersionMismatchKeepsTheSearchBoxWithTheReason)
     }
 }
 
-TEST_F (ConnectionTest, AVersionMismatchAfterAnEarlierDumpsEndUndoesWhatThatEndDid)
+TEST_F (ConnectionTest, AVersionMismatchAfterAnEarlierDumpsEndIsShownAndNothingConnects)
 {
     // An acknowledgement of the dump request from before this attempt: sent alone before the version
     // answer it is stale and changes nothing; already taken as the end of a cancelled attempt's dump, and
-    // handled after the new attempt began, it connects the link just before the mismatch is handled
-    // (keep-alive running, indicator lit, box closed). Either way the mismatch box follows.
+    // still queued when the new attempt began, it came from an input since closed and is dropped. Either
+    // way the mismatch box follows, and nothing connects.
     const auto staleBeforeTheAnswer = [this]
     {
         clickConnect (true);
@@ -420,7 +420,7 @@ TEST_F (ConnectionTest, AVersionMismatchAfterAnEarlierDumpsEndUndoesWhatThatEndD
         std::function<void()> connect;
         int dumpsSent; // the mismatched attempt asks for none
     } ways[] = { { "a stale acknowledgement before the version answer", staleBeforeTheAnswer, 0 },
-                 { "an earlier attempt's end handled after this attempt began", earlierEndWaiting, 1 } };
+                 { "an earlier attempt's end still queued when this attempt began", earlierEndWaiting, 1 } };
 
     for (const auto& way : ways)
     {
