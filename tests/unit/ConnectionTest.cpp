@@ -96,6 +96,18 @@ struct ConnectionTest : ::testing::Test
         return { sent.begin() + (long) std::min (first, sent.size()), sent.end() };
     }
 
+    /** A connect attempt whose version answer has asked for the dump; the dump waits until released. */
+    void connectWithTheDumpHeld()
+    {
+        instrument.faults = {};
+        instrument.faults.holdReplies = true;
+        clickConnect (true);
+        carry();
+        instrument.releaseHeldReplies(); // the version answer: the dump request goes out, its dump is held
+        carry();
+        instrument.faults.holdReplies = false;
+    }
+
     bool ledLit() const { return editor.connectionLed.getImage() == Artwork::get ("indicator.on"); }
     bool ledUnlit() const { return editor.connectionLed.getImage() == Artwork::get ("indicator.off"); }
     bool timerRunning (int id) const { return editor.isTimerRunning (id); }
@@ -660,12 +672,7 @@ TEST_F (ConnectionTest, AfterCancelALateDumpEndConnectsOnlyWithNothingEditedAndN
               EXPECT_TRUE (portsClosed());
               instrument.state.editProgram.set (volumeByte, (uint8_t) unlike (117)); // on the panel meanwhile
 
-              instrument.faults = {};
-              instrument.faults.holdReplies = true;
-              clickConnect (true);
-              carry();
-              release(); // the version answer: the dump request goes out, its dump is held
-              instrument.faults.holdReplies = false;
+              connectWithTheDumpHeld();
               instrument.sendUnprompted (sysex::ack (SysExCommand::dumpRequest, 0)); // the failed attempt's
               carry();
               EXPECT_FALSE (editor.connected.load());
@@ -839,12 +846,7 @@ TEST_F (ConnectionTest, AnAttemptsDumpIsTakenWholeAtItsAcceptedEndOrNotAtAll)
           {
               lateEnd();
               cancel();
-              instrument.faults = {};
-              instrument.faults.holdReplies = true;
-              clickConnect (true);
-              carry();
-              release(); // the version answer: the dump request goes out, its dump is held
-              instrument.faults.holdReplies = false;
+              connectWithTheDumpHeld();
               // The held dump was made before this choice: the program chosen holds the same bytes.
               instrument.storedPrograms[5] = instrument.state.editProgram;
               instrument.selectProgramOnPanel (5);
