@@ -5,8 +5,8 @@
 //   byte 0  the page shown (LIVE, SONG, PROGRAM, TIMBRE, SYSTEM)
 //   byte 1  on that page: the PROGRAM section, the TIMBRE type, the LIVE mode, or the SONG edit panel
 //   byte 2  the link: connected (bit 0), the operation awaiting an answer (bits 1-3; awaiting the dump, a
-//           connect attempt whose dump has begun, so its acknowledgement ends it, not connected), the song
-//           bank (bits 4-7)
+//           connect attempt whose whole dump has come, so its acknowledgement ends it, not connected), the
+//           song bank (bits 4-7)
 //   byte 3  the song slot
 // One editor serves every input. Before each, its data and link state go back to what the simulated
 // instrument's complete dump gave and the header's view is shown, so earlier inputs cannot steer later ones
@@ -100,13 +100,26 @@ void showView (MainComponent& target, const uint8_t* header)
     }
 }
 
-/** A connect attempt as the link begins it, up to the first message of its dump: the version answer has
-    asked for the dump and its data has begun, so an acknowledgement of the dump request ends it. */
-void beginAttemptWithItsDumpArriving (MainComponent& target)
+/** A connect attempt as the link begins it, with its dump come so far that the next acknowledgement of the
+    dump request ends it: the version answer, then the dump's system dump and program (the whole dump for
+    the baseline, only those two for each input). */
+void beginAttemptWithItsDumpArrived (MainComponent& target, bool wholeDump)
 {
-    const SysExMessage firstOfTheDump[] = {sysex::versionInfo (3, 1, 20, 2), sysex::moduleVersion (0, 1, 10)};
+    const SimulatedInstrument instrument{[] (const SysExMessage&) {}};
+    std::vector<SysExMessage> messages{sysex::versionInfo (3, 1, 20, 2)};
+    if (wholeDump)
+    {
+        const auto dump = instrument.completeDump();
+        messages.insert (messages.end(), dump.begin(), dump.end() - 1); // all but its end
+    }
+    else
+    {
+        messages.push_back (sysex::systemDump (instrument.state.systemData));
+        messages.push_back (sysex::programDump (instrument.state.editProgram, instrument.currentProgram));
+    }
+
     target.beginConnectAttempt();
-    for (const auto& message : firstOfTheDump)
+    for (const auto& message : messages)
         receive (target, message.data(), message.size());
     deliverPostedMessages();
 }
@@ -123,7 +136,7 @@ void resetLink (MainComponent& target, const uint8_t* header)
 
     // Awaiting the dump, the link is not connected: the attempt's dump is stored apart until its end.
     if (target.pendingOperation == (uint8_t)Pending::awaitingDump)
-        beginAttemptWithItsDumpArriving (target);
+        beginAttemptWithItsDumpArrived (target, false);
     else
         target.connected = (header[2] & 1) != 0;
 }
@@ -214,10 +227,9 @@ extern "C" int LLVMFuzzerInitialize (int*, char***)
     editor->sleepMilliseconds = [] (int) {};
 
     // The editor as a completed dump leaves it.
-    const SimulatedInstrument instrument{[] (const SysExMessage&) {}};
-    beginAttemptWithItsDumpArriving (*editor);
-    for (const auto& message : instrument.completeDump())
-        receive (*editor, message.data(), message.size());
+    beginAttemptWithItsDumpArrived (*editor, true);
+    const auto dumpEnd = sysex::ack (SysExCommand::dumpRequest, 0);
+    receive (*editor, dumpEnd.data(), dumpEnd.size());
     deliverPostedMessages();
     if (editor->pendingDump != nullptr)
         std::abort(); // the dump's end was not taken: every input would start from the defaults

@@ -71,6 +71,8 @@ public:
 
     /** Delivers the replies held back by Faults::holdReplies. */
     void releaseHeldReplies();
+    /** How many replies wait for releaseHeldReplies (a late dump end counts too). */
+    int heldReplyCount() const { return (int) heldReplies.size(); }
 
     InstrumentData state;
     ProgramData storedPrograms[numPrograms] {};

@@ -144,8 +144,27 @@ ReceiveRoute routeOf (const uint8_t* bytes, int size) noexcept
 
 DumpProgress progressOnArrival (const uint8_t* bytes, int size, DumpProgress progress) noexcept
 {
-    const bool dumpData = routeOf (bytes, size) == ReceiveRoute::messageThread && isDumpOnlyCommand (bytes[3]);
-    return progress == DumpProgress::requested && dumpData ? DumpProgress::dataArriving : progress;
+    if (routeOf (bytes, size) != ReceiveRoute::messageThread)
+        return progress;
+
+    const int command = bytes[3];
+    const bool dumpData = isDumpOnlyCommand (command);
+    switch (progress)
+    {
+        case DumpProgress::requested:
+            if (! dumpData)
+                return progress;
+            [[fallthrough]];
+        case DumpProgress::dataArriving:
+            return command == (int) Command::systemDump ? DumpProgress::systemReceived : DumpProgress::dataArriving;
+        case DumpProgress::systemReceived:
+            return command == (int) Command::programDump ? DumpProgress::dataComplete : progress;
+        case DumpProgress::noRequest:
+        case DumpProgress::dataComplete:
+        case DumpProgress::over:
+        default:
+            return progress;
+    }
 }
 
 LinkAnswer answerOnLinkThread (const uint8_t* bytes, int size, ReceiverState& state) noexcept
@@ -155,8 +174,8 @@ LinkAnswer answerOnLinkThread (const uint8_t* bytes, int size, ReceiverState& st
 
     if (bytes[3] == (int) Command::ack)
     {
-        // The end of the latest dump request, once its data has come; that request is then over.
-        if (state.dumpProgress != DumpProgress::dataArriving)
+        // The end of the latest dump request, once its dump has come; that request is then over.
+        if (state.dumpProgress != DumpProgress::dataComplete)
             return {};
         state.dumpProgress = DumpProgress::over;
         return { LinkAction::stopReplyTimeout, { InternalMessage::dumpComplete, 0 } };

@@ -263,6 +263,8 @@ TEST_F (EditorLinkTest, LinkThreadMessagesAreNotStoredTwice)
     editor.beginConnectAttempt();
     receiveFromInstrument (sysex::versionInfo (3, 1, 20, 2));
     receiveFromInstrument (sysex::moduleVersion (0, 1, 5)); // the dump's first message
+    receiveFromInstrument (sysex::systemDump (SystemData {}));
+    receiveFromInstrument (sysex::programDump (ProgramData {}, 0)); // among its last
     receiveFromInstrument (sysex::ack (SysExCommand::dumpRequest, 0));
     editor.pendingOperation = 1;
     deliverPostedMessages();

@@ -283,7 +283,7 @@ TEST_F (ReceiverTest, AcknowledgementsByCommand)
     for (bool connected : { false, true })
     {
         state.connected = connected;
-        state.dumpProgress = DumpProgress::dataArriving;
+        state.dumpProgress = DumpProgress::dataComplete;
         const auto dumpEnd = receive (bytesOf ({ 0xF0, 0x31, 0x1C, 0x00, 0, 0x27, 0, 0, 0xF7 }));
         EXPECT_EQ (dumpEnd.action, LinkAction::stopReplyTimeout);
         EXPECT_EQ (dumpEnd.notice, (Notice { 12, 0 }));
@@ -295,35 +295,42 @@ TEST_F (ReceiverTest, AcknowledgementsByCommand)
     EXPECT_EQ (state.ackValue, 6u);
 }
 
-TEST_F (ReceiverTest, TheDumpRequestsAcknowledgementEndsItOnlyOnceItsDataHasBegun)
+TEST_F (ReceiverTest, TheDumpRequestsAcknowledgementEndsItOnlyOnceItsDumpHasCome)
 {
     // What arrives after the version answer (which sends the dump request) and before an acknowledgement of
-    // the dump request; whether that acknowledgement ends the request. Any other is an earlier request's.
+    // the dump request; whether that acknowledgement ends the request. The dump carries data no panel change
+    // does, then its system dump, then (among its last messages) the program; an acknowledgement before
+    // that is an earlier request's, even in the middle of this request's dump.
     const auto dumpEnd = sysex::ack (SysExCommand::dumpRequest, 0);
     const auto versionAnswer = sysex::versionInfo (3, 1, 20, 2);
+    const auto name = sysex::programName (3, "Grand");
+    const auto system = sysex::systemDump (SystemData {});
+    const auto program = sysex::programDump (ProgramData {}, 3);
     const struct
     {
         const char* name;
         std::vector<SysExMessage> before;
         bool ends;
     } rows[] = {
-        { "the request's data", { versionAnswer, sysex::programName (3, "Grand") }, true },
-        { "all of the data", { versionAnswer, sysex::systemDump (SystemData {}), sysex::fxDump (1, FxData {}) }, true },
+        { "the whole dump's kinds in order", { versionAnswer, sysex::moduleVersion (0, 1, 10), name, system,
+                                               sysex::fxDump (1, FxData {}), program,
+                                               sysex::synthPresetDump (3, SynthPresetData {}) }, true },
+        { "the system dump, then the program", { versionAnswer, system, program }, true },
+        { "a dump cut short after its names", { versionAnswer, sysex::moduleVersion (0, 1, 10), name }, false },
+        { "a dump cut short after its system dump", { versionAnswer, name, system, sysex::fxDump (1, FxData {}) },
+          false },
+        { "a program before the system dump", { versionAnswer, name, program, system }, false },
         { "nothing", { versionAnswer }, false },
         { "a change on the panel only", { versionAnswer, sysex::parameter (0x0004, 77) }, false },
-        { "no request: data alone", { sysex::programName (3, "Grand") }, false },
-        { "a request already ended", { versionAnswer, sysex::programName (3, "Grand"), dumpEnd }, false },
-        { "a request ended, then data", { versionAnswer, sysex::programName (3, "Grand"), dumpEnd,
-                                          sysex::programName (4, "Upright") }, false },
+        { "no request: data alone", { system, program }, false },
+        { "a request already ended", { versionAnswer, system, program, dumpEnd }, false },
+        { "a request ended, then data", { versionAnswer, system, program, dumpEnd, system, program }, false },
         { "a second version answer after an ended one asks for nothing",
-          { versionAnswer, sysex::programName (3, "Grand"), dumpEnd, versionAnswer, sysex::programName (4, "Upright") },
+          { versionAnswer, system, program, dumpEnd, versionAnswer, system, program }, false },
+        { "panel changes of kinds the dump also carries", { versionAnswer, sysex::songEntry (2, 5, SongEntry {}),
+                                                            program, sysex::fxDump (0, FxData {}),
+                                                            sysex::synthPresetDump (3, SynthPresetData {}) },
           false },
-        { "a panel change of a kind the dump also carries", { versionAnswer, sysex::songEntry (2, 5, SongEntry {}),
-                                                              sysex::programDump (ProgramData {}, 3),
-                                                              sysex::fxDump (0, FxData {}),
-                                                              sysex::synthPresetDump (3, SynthPresetData {}) },
-          false },
-        { "the dump's first message", { versionAnswer, sysex::moduleVersion (0, 1, 10) }, true },
     };
     for (const auto& row : rows)
     {

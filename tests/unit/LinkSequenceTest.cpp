@@ -1,0 +1,788 @@
+// Random sequences of the link's events against the simulated instrument: the musician connects, cancels,
+// switches the tab off, edits and saves; the instrument changes things on its panel, holds its replies, ends
+// a dump late or cuts it short; the reply time-out and the keep-alive fire. After every event the link's
+// invariants are checked: connected means both sides hold the same data, the window shows the editor's
+// data, Cancel leads to at most one dump request, and every search box ends. A failure prints its seed and
+// its events as a row that replays them.
+//
+// KESTOVA_LINK_SEEDS=N runs seeds 1..N instead of the usual ones, KESTOVA_LINK_SEED=S seed S alone;
+// KESTOVA_LINK_SHRINK=1 also prints, for each failing seed, the shortest list of its events found to fail the
+// same check; KESTOVA_LINK_TRACE=1 prints the link's state after each event.
+#include "SameBytes.h"
+#include "ScriptedAlerts.h"
+#include "ScriptedDialogs.h"
+#include "SimulatedPorts.h"
+#include "data/InstrumentFiles.h"
+#include "data/ProgramNames.h"
+#include "data/ProgramPacking.h"
+#include "data/TimbreDecode.h"
+#include "editor/MainComponent.h"
+#include "link/ConnectionTexts.h"
+#include "link/MessageBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace kestova;
+
+// A named namespace: the test sources compile in batches, where file-local names of other files are seen too.
+namespace linkSequence
+{
+// Under a sanitizer each step is several times slower (building an editor alone takes a quarter of a second
+// under ThreadSanitizer): fewer seeds keep those runs to a few seconds, the plain run covers the rest.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int defaultSeeds = 8;
+#else
+constexpr int defaultSeeds = 40;
+#endif
+constexpr int eventsPerSeed = 60;
+
+/** The events: the musician's, the instrument's and the timers'. Their arguments a, b, c are noted. */
+enum class Ev
+{
+    connect,        // the connect tab switched on
+    cancel,         // Cancel on the search box
+    tabOff,         // the connect tab switched off
+    fader,          // a LIVE mixer fader moved: a = channel, b = value
+    pad,            // a = the live-set pad tapped
+    songBank,       // a = the bank chosen in the SONG page's bank list
+    save,           // a = 0 program, 1 sequence; b = 1: the file exists (a question); c = 1: held replies meanwhile
+    panelParameter, // on the instrument's panel: a = section, b = parameter, c = value
+    panelProgram,   // a = program
+    panelSong,      // a = bank, b = slot
+    panelEffect,    // a = unit, b = effect panel, c = preset
+    panelSystem,    // a = system parameter, b = value
+    hold,           // the instrument's replies wait from now on
+    release,        // what waits arrives; a = 1: later replies still wait
+    lateEnd,        // a = 1: the dump's end waits for a release
+    cutShort,       // a = the dump's length in messages (-1: the whole dump)
+    timeOut,        // the reply time-out fires
+    keepAlive       // the keep-alive tick
+};
+
+/** An event with its arguments; printed as a row writes it. */
+struct Event
+{
+    Ev ev;
+    int a = 0, b = 0, c = 0;
+};
+
+int pick (std::mt19937& rng, int count) { return (int)(rng() % (uint32_t)count); }
+
+/** A home folder for one editor alone: the settings one editor saves on closing never reach the next. */
+struct OwnHome
+{
+    OwnHome()
+    {
+        folder.createDirectory();
+        setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
+    }
+    ~OwnHome()
+    {
+        setenv ("HOME", previous.toRawUTF8(), 1);
+        folder.deleteRecursively();
+    }
+
+    juce::String previous = juce::SystemStats::getEnvironmentVariable ("HOME", {});
+    juce::File folder = juce::File::createTempFile ("kestova-sequence");
+};
+
+/** Keeps the search box's log lines ("messageBoxCallback: ...") out of the test's output. */
+struct QuietLog final : juce::Logger
+{
+    QuietLog() { juce::Logger::setCurrentLogger (this); }
+    ~QuietLog() override { juce::Logger::setCurrentLogger (nullptr); }
+    void logMessage (const juce::String&) override {}
+};
+
+/** What one control shows: a label's text, a list's selection, text and number of items, a slider's value or
+    a switch's state, and whether it is enabled and visible. */
+struct ControlState
+{
+    const juce::Component* control;
+    const char* page;
+    const char* kind;
+    juce::String text;
+    double value = 0;
+    int items = 0;
+    bool enabled = true, visible = true;
+
+    bool operator== (const ControlState& other) const
+    {
+        return control == other.control && text == other.text && value == other.value && items == other.items
+               && enabled == other.enabled && visible == other.visible;
+    }
+
+    std::string describe() const
+    {
+        juce::String shown (kind);
+        if (std::strcmp (kind, "label") == 0 || text.isNotEmpty())
+            shown << " '" << text << "'";
+        if (std::strcmp (kind, "list") == 0)
+            shown << " (id " << (int)value << " of " << items << ")";
+        else if (std::strcmp (kind, "label") != 0)
+            shown << " " << value;
+        shown << (enabled ? "" : " disabled") << (visible ? "" : " hidden") << " at " << page << " "
+              << control->getBounds().toString();
+        return shown.toStdString();
+    }
+};
+
+void addShown (const juce::Component& component, const char* page, std::vector<ControlState>& shown)
+{
+    const auto add = [&] (const char* kind, juce::String text, double value, int items)
+    {
+        shown.push_back (
+            {&component, page, kind, std::move (text), value, items, component.isEnabled(), component.isVisible()});
+    };
+    if (auto* label = dynamic_cast<const juce::Label*> (&component))
+        add ("label", label->getText(), 0, 0);
+    else if (auto* list = dynamic_cast<const juce::ComboBox*> (&component))
+        add ("list", list->getText(), list->getSelectedId(), list->getNumItems());
+    else if (auto* slider = dynamic_cast<const juce::Slider*> (&component))
+        add ("slider", {}, slider->getValue(), 0);
+    else if (auto* button = dynamic_cast<const juce::Button*> (&component))
+        add ("switch", {}, button->getToggleState() ? 1 : 0, 0);
+
+    for (auto* child : component.getChildren())
+        addShown (*child, page, shown);
+}
+
+/** One editor connected through the simulated ports to one instrument, alerts and file dialogs scripted. */
+struct Session
+{
+    Session()
+    {
+        editor.setMidiPorts (std::make_unique<SimulatedPorts> (wire));
+        auto scriptedAlerts = std::make_unique<ScriptedAlerts>();
+        alerts = scriptedAlerts.get();
+        editor.alertBackend = std::move (scriptedAlerts);
+        auto scriptedDialogs = std::make_unique<ScriptedDialogs>();
+        dialogs = scriptedDialogs.get();
+        editor.fileDialogs = std::move (scriptedDialogs);
+        editor.sleepMilliseconds = [] (int) {};
+        files.createDirectory();
+
+        // LIVE SET 1 shown, its pads holding the instrument's current program (37) twice among others.
+        for (int pad = 0; pad < LiveLayout::numLiveSetPads; ++pad)
+            editor.liveSets[0][pad] = pad % 8 == 0 ? 37 : (pad * 37 + 11) % numPrograms;
+        editor.liveTabButton.setToggleState (true, juce::sendNotificationSync);
+        editor.liveModeButtons[LiveLayout::liveSet1Mode].setToggleState (true, juce::sendNotificationSync);
+        carry();
+    }
+
+    ~Session()
+    {
+        editor.closeAlert();
+        editor.stopTimer (MainComponent::replyTimeoutTimer);
+        editor.stopTimer (MainComponent::keepAliveTimer);
+        deliverPostedMessages();
+        files.deleteRecursively();
+    }
+
+    void carry()
+    {
+        do
+            deliverPostedMessages();
+        while (wire.pump() > 0);
+        deliverPostedMessages();
+
+        // The timers fire only as events of the sequence: a slow run (a sanitizer build) must not let the
+        // clock end a dump or miss a keep-alive answer. Restarting a running timer changes nothing else.
+        for (const int timer : {MainComponent::replyTimeoutTimer, MainComponent::keepAliveTimer})
+            if (editor.isTimerRunning (timer))
+                editor.startTimer (timer, 3600 * 1000);
+    }
+
+    void clickConnect (bool on)
+    {
+        editor.connectButton.setToggleState (on, juce::dontSendNotification);
+        editor.buttonClicked (&editor.connectButton);
+    }
+
+    void showPage (juce::Button& tab) { tab.setToggleState (true, juce::sendNotificationSync); }
+
+    bool windowShown() const { return alerts->shownCount() > 0; }
+    bool searchBoxShown() const
+    {
+        return std::any_of (alerts->windows.begin(), alerts->windows.end(),
+                            [] (auto& window) { return window->shown && !window->modal; });
+    }
+    bool tabOn() const { return editor.connectButton.getToggleState(); }
+    bool timerRunning (int timer) const { return editor.isTimerRunning (timer); }
+
+    /** The link's state in a line, for tracing a sequence. */
+    std::string state()
+    {
+        return "connected " + std::to_string (editor.connected) + ", tab " + std::to_string (tabOn()) + ", windows "
+               + std::to_string (alerts->shownCount()) + ", time-out "
+               + std::to_string (timerRunning (MainComponent::replyTimeoutTimer)) + ", keep-alive "
+               + std::to_string (timerRunning (MainComponent::keepAliveTimer)) + ", held "
+               + std::to_string (instrument.heldReplyCount()) + ", pending " + std::to_string (editor.pendingOperation)
+               + ", programs " + std::to_string (editor.currentProgram) + "/"
+               + std::to_string (instrument.currentProgram) + ", sent " + std::to_string (wire.sentByEditor().size());
+    }
+
+    //==============================================================================
+    /** The first invariant that does not hold, as "check: detail"; empty when all hold. */
+    std::string problem()
+    {
+        for (const auto& window : alerts->windows)
+            if (window->shown && !window->modal && window->content.message == connectionText::searching
+                && !timerRunning (MainComponent::replyTimeoutTimer))
+                return "search box: shown with no time-out running";
+
+        if (sentAtCancel.has_value())
+        {
+            const auto sent = wire.sentByEditor();
+            const auto requests = std::count (sent.begin() + (long)*sentAtCancel, sent.end(), sysex::dumpRequest());
+            if (requests > 1)
+                return "cancel: " + std::to_string (requests) + " dump requests since Cancel";
+        }
+
+        if (editor.connected && instrument.heldReplyCount() == 0 && !windowShown())
+        {
+            if (auto differs = recordsDiffer(); !differs.empty())
+                return "records: connected, the editor's " + differs + " differ";
+            if (editor.currentProgram != instrument.currentProgram)
+                return "records: connected with program " + std::to_string (editor.currentProgram)
+                       + ", the instrument's is " + std::to_string (instrument.currentProgram);
+            if (!timerRunning (MainComponent::keepAliveTimer))
+                return "keep-alive: connected with no keep-alive running";
+        }
+
+        if (!windowShown())
+        {
+            for (int channel = 0; channel < LiveLayout::numMixerChannels; ++channel)
+            {
+                const int section = LiveLayout::channelSections[channel];
+                const int volume =
+                    data().editProgram.section (section).get (ProgramLayout::sectionHeaders[section].volumeByte);
+                if ((int)editor.mixerFaders[channel].getValue() != volume
+                    || editor.mixerVolumeLabels[channel].getText() != juce::String (volume))
+                    return "mixer: channel " + std::to_string (channel) + " shows "
+                           + std::to_string ((int)editor.mixerFaders[channel].getValue()) + " '"
+                           + editor.mixerVolumeLabels[channel].getText().toStdString() + "', its byte holds "
+                           + std::to_string (volume);
+            }
+
+            // A live-set pad puts its program in the strip at once; the instrument's answer makes it current.
+            // Until a program arrives (or without an instrument to answer) the strip shows that choice.
+            if (padChoice.has_value() && padChoice->second != editor.currentProgram)
+                padChoice.reset();
+            const int strip = editor.programComboBox.getSelectedItemIndex();
+            const bool chosenOnPad = padChoice.has_value() && strip == padChoice->first;
+            if ((strip != editor.currentProgram && !chosenOnPad)
+                || editor.programComboBox.getText() != programItemText (strip, data().programNames))
+                return "program strip: shows '" + editor.programComboBox.getText().toStdString()
+                       + "', the current program is '"
+                       + programItemText (editor.currentProgram, data().programNames).toStdString() + "'";
+
+            if (auto changed = refreshChanges(); !changed.empty())
+                return "refresh: " + changed;
+        }
+        return {};
+    }
+
+    InstrumentData& data() { return editor.data; }
+
+    /** The first record of the editor's that differs from the instrument's (its timbres decoded), with the
+        first byte that differs; empty when all agree. */
+    std::string recordsDiffer()
+    {
+        const auto& mine = data();
+        const auto& theirs = instrument.state;
+        std::copy (std::begin (theirs.timbres), std::end (theirs.timbres), std::begin (decoded.timbres));
+        quantiseTimbreValues (decoded);
+
+        // The program's packing byte only repeats the high bits of its eight-bit bytes (the dump derives it
+        // afresh; neither side updates it when such a byte changes alone): both are compared as derived.
+        ProgramData programs[] = {mine.editProgram, theirs.editProgram};
+        for (auto& program : programs)
+        {
+            packProgramHighBits (program.view().data(), true);
+            packProgramHighBits (program.view().data(), false);
+        }
+
+        const auto differs = [] (const char* name, const auto& a, const auto& b) -> std::string
+        {
+            const auto* x = reinterpret_cast<const uint8_t*> (&a);
+            const auto* y = reinterpret_cast<const uint8_t*> (&b);
+            const auto at = std::mismatch (x, x + sizeof (a), y).first - x;
+            if (at == (long)sizeof (a))
+                return {};
+            return std::string (name) + " (byte " + std::to_string (at) + ": " + std::to_string (x[at])
+                   + ", the instrument's " + std::to_string (y[at]) + ")";
+        };
+        if (!sameBytes (mine.timbres, decoded.timbres) && sameBytes (mine.timbres, theirs.timbres))
+            return "timbres (left raw, not decoded)";
+        for (const auto& difference :
+             {differs ("system data", mine.systemData, theirs.systemData),
+              differs ("edited program", programs[0], programs[1]), differs ("timbres", mine.timbres, decoded.timbres),
+              differs ("songs", mine.songs, theirs.songs),
+              differs ("user sequences", mine.userSequences, theirs.userSequences),
+              differs ("section order", mine.sectionOrder, theirs.sectionOrder),
+              differs ("module versions", mine.moduleVersions, theirs.moduleVersions)})
+            if (!difference.empty())
+                return difference;
+        return mine.programNames != theirs.programNames ? "program names" : "";
+    }
+
+    /** Refreshes the SYSTEM, TIMBRE and EFFECTS controls from the records; what that changed, if anything. */
+    std::string refreshChanges()
+    {
+        const auto snapshot = [this]
+        {
+            std::vector<ControlState> shown;
+            const std::pair<juce::Component*, const char*> pages[] = {
+                {&editor.systemPage, "SYSTEM"},
+                {&editor.timbreStrip, "TIMBRE strip"},
+                {&editor.timbreColumn, "TIMBRE column"},
+                {&editor.tineEPianoPanel, "TIMBRE tine"},
+                {&editor.reedEPianoPanel, "TIMBRE reed"},
+                {&editor.electricGrandPanel, "TIMBRE grand"},
+                {&editor.aPianoTimbrePanel, "TIMBRE A.PIANO"},
+                {&editor.claviTimbrePanel, "TIMBRE CLAVI"},
+                {&editor.effectsPanel, "EFFECTS"},
+            };
+            for (const auto& [page, name] : pages)
+                addShown (*page, name, shown);
+            return shown;
+        };
+
+        // Refreshing again what a refresh left unchanged, from the same records, would change nothing either.
+        const auto before = snapshot();
+        const auto& d = data();
+        if (before == refreshed.shown && sameBytes (d.systemData, refreshed.from.systemData)
+            && sameBytes (d.editProgram, refreshed.from.editProgram) && sameBytes (d.timbres, refreshed.from.timbres)
+            && sameBytes (d.moduleVersions, refreshed.from.moduleVersions))
+            return {};
+
+        editor.refreshSystemPage();
+        editor.fillAPianoModelComboBox();
+        for (const int section : {ePianoSection, aPianoSection, claviSection})
+            editor.refreshTimbreSelection (section);
+        editor.refreshEffectsUnit();
+        deliverPostedMessages();
+        const auto after = snapshot();
+
+        const auto differ = std::mismatch (before.begin(), before.end(), after.begin(), after.end());
+        if (differ.first != before.end() && differ.second != after.end())
+            return differ.first->describe() + " became " + differ.second->describe();
+        if (differ.first != before.end() || differ.second != after.end())
+            return "the controls shown changed";
+        refreshed = {after, d};
+        return {};
+    }
+
+    //==============================================================================
+    /** The end of every sequence: the instrument behaves, the musician connects afresh, both sides agree. */
+    std::string finish()
+    {
+        instrument.faults = {};
+        instrument.releaseHeldReplies();
+        carry();
+        if (searchBoxShown())
+            alerts->press (connectionText::cancelCode);
+        carry();
+        if (tabOn())
+            clickConnect (false);
+        carry();
+        sentAtCancel.reset();
+        clickConnect (true);
+        carry();
+        if (!editor.connected)
+            return "end: a fresh CONNECT with a well-behaved instrument does not connect";
+        if (auto p = problem(); !p.empty())
+            return "end: " + p;
+        return {};
+    }
+
+    QuietLog log;
+    OwnHome home; // before the editor, which saves its settings when it goes
+    juce::File files = juce::File::createTempFile ("kestova-files");
+    SimulatedWire wire; // outlives the editor's ports
+    MainComponent editor;
+    SimulatedInstrument& instrument = wire.instrument;
+    ScriptedAlerts* alerts = nullptr;
+    ScriptedDialogs* dialogs = nullptr;
+    std::optional<size_t> sentAtCancel;           // the musician's Cancel, until the next CONNECT
+    std::optional<std::pair<int, int>> padChoice; // the program a pad chose, and the current one then
+    bool panelChangeOnItsWay = false;             // a program change (the panel's, a pad's answer) held back
+    InstrumentData decoded;                       // the instrument's timbres as the editor keeps them after a dump
+    struct
+    {
+        std::vector<ControlState> shown;
+        InstrumentData from;
+    } refreshed; // the controls after the latest refresh that changed none of them, and its records
+};
+
+//==============================================================================
+/** An event kind: how often it is drawn, when it can happen, its arguments and what it does. */
+struct Kind
+{
+    Ev ev;
+    const char* name;
+    int weight;
+    bool (*possible) (Session&);
+    Event (*draw) (Session&, std::mt19937&);
+    void (*run) (Session&, const Event&);
+};
+
+bool always (Session&) { return true; }
+bool noWindow (Session& s) { return !s.windowShown(); }
+
+template <Ev ev> Event plain (Session&, std::mt19937&) { return {ev}; }
+
+/** The parameter of a section that sets its volume, the mixer fader's byte. */
+int volumeParameter (int section)
+{
+    return sectionParameterOfByte (section, ProgramLayout::sectionHeaders[section].volumeByte);
+}
+
+void save (Session& s, const Event& e)
+{
+    const auto& format = e.a == 0 ? ProgramFile::format : SequenceFile::format;
+    const auto chosen = s.files.getChildFile (e.a == 0 ? "program" : "steps");
+    const auto target = format.saveTarget (chosen);
+    if (e.b != 0)
+        target.replaceWithText ("x");
+    else
+        target.deleteFile();
+    s.dialogs->answer = chosen;
+
+    // The replace question's loop dispatches messages while it waits, as JUCE's does.
+    const auto pressFirst = s.alerts->answerModal;
+    s.alerts->answerModal = [&s, e, pressFirst] (ScriptedAlerts::Window& window)
+    {
+        if (e.c != 0)
+            s.instrument.releaseHeldReplies();
+        s.carry();
+        return pressFirst (window);
+    };
+    if (e.a == 0)
+        s.editor.saveProgramFile();
+    else
+        s.editor.saveSequenceFile();
+    s.alerts->answerModal = pressFirst;
+}
+
+const Kind kinds[] = {
+    {Ev::connect, "connect", 6, [] (Session& s) { return !s.tabOn() && !s.windowShown(); }, plain<Ev::connect>,
+     [] (Session& s, const Event&)
+     {
+         s.sentAtCancel.reset();
+         s.clickConnect (true);
+     }},
+    {Ev::cancel, "cancel", 5, [] (Session& s) { return s.searchBoxShown(); }, plain<Ev::cancel>,
+     [] (Session& s, const Event&)
+     {
+         s.sentAtCancel = s.wire.sentByEditor().size();
+         s.alerts->press (connectionText::cancelCode);
+     }},
+    {Ev::tabOff, "tabOff", 2, [] (Session& s) { return s.tabOn() && !s.windowShown(); }, plain<Ev::tabOff>,
+     [] (Session& s, const Event&) { s.clickConnect (false); }},
+    // A program change still on its way (chosen on the panel, or the instrument's answer to a pad's
+    // selection) when the musician moves a fader leaves the two sides apart whatever the editor does (each
+    // applied the other's change first): the protocol cannot order them, so that fader move is not drawn.
+    {Ev::fader, "fader", 5,
+     [] (Session& s) { return !s.windowShown() && !(s.editor.connected && s.panelChangeOnItsWay); },
+     [] (Session&, std::mt19937& rng) {
+         return Event{Ev::fader, pick (rng, LiveLayout::numMixerChannels), pick (rng, 128)};
+     },
+     [] (Session& s, const Event& e)
+     {
+         s.showPage (s.editor.liveTabButton);
+         s.editor.mixerFaders[e.a].setValue (e.b, juce::sendNotificationSync);
+     }},
+    {Ev::pad, "pad", 3, noWindow,
+     [] (Session&, std::mt19937& rng) {
+         return Event{Ev::pad, pick (rng, LiveLayout::numLiveSetPads)};
+     },
+     [] (Session& s, const Event& e)
+     {
+         s.showPage (s.editor.liveTabButton);
+         s.padChoice = {s.editor.liveSets[0][e.a], s.editor.currentProgram};
+         s.panelChangeOnItsWay |= s.editor.connected && s.instrument.faults.holdReplies;
+         s.editor.buttonClicked (&s.editor.liveSetPads[e.a]);
+     }},
+    {Ev::songBank, "songBank", 2, noWindow,
+     [] (Session&, std::mt19937& rng) {
+         return Event{Ev::songBank, pick (rng, SongDirectory::editBank)};
+     },
+     [] (Session& s, const Event& e)
+     {
+         s.showPage (s.editor.songTabButton);
+         s.editor.songBankComboBox.setSelectedId (e.a + 1, juce::sendNotificationSync);
+     }},
+    {Ev::save, "save", 2, noWindow,
+     [] (Session&, std::mt19937& rng) {
+         return Event{Ev::save, pick (rng, 2), pick (rng, 2), pick (rng, 2)};
+     },
+     save},
+    {Ev::panelParameter, "panelParameter", 4, always,
+     [] (Session&, std::mt19937& rng)
+     {
+         const int section = pick (rng, numSections);
+         const int parameter =
+             pick (rng, 2) == 0 ? volumeParameter (section) : pick (rng, sectionParameterCount (section));
+         return Event{Ev::panelParameter, section, parameter, pick (rng, 128)};
+     },
+     [] (Session& s, const Event& e)
+     {
+         s.panelChangeOnItsWay |= s.instrument.faults.holdReplies;
+         s.instrument.turnParameter (e.a, e.b, e.c);
+     }},
+    {Ev::panelProgram, "panelProgram", 2, always,
+     [] (Session&, std::mt19937& rng) {
+         return Event{Ev::panelProgram, pick (rng, numPrograms)};
+     },
+     [] (Session& s, const Event& e)
+     {
+         s.panelChangeOnItsWay |= s.instrument.faults.holdReplies;
+         s.instrument.selectProgramOnPanel (e.a);
+     }},
+    {Ev::panelSong, "panelSong", 2, always,
+     [] (Session&, std::mt19937& rng) {
+         return Event{Ev::panelSong, pick (rng, SongDirectory::editBank), pick (rng, SongDirectory::songsPerBank)};
+     },
+     [] (Session& s, const Event& e) { s.instrument.selectSongOnPanel (e.a, e.b); }},
+    {Ev::panelEffect, "panelEffect", 2, always,
+     [] (Session&, std::mt19937& rng) {
+         return Event{Ev::panelEffect, pick (rng, numFxUnits), pick (rng, EffectsLayout::numPanels), pick (rng, 3)};
+     },
+     [] (Session& s, const Event& e) { s.instrument.loadEffectOnPanel (e.a, effectUnitFor (e.b, e.c)); }},
+    {Ev::panelSystem, "panelSystem", 3, always,
+     [] (Session&, std::mt19937& rng)
+     {
+         // A value within a value row's bounds, an item (or one past a short list) for a list row.
+         const auto& row = SystemLayout::rows[(size_t)pick (rng, (int)SystemLayout::numRows)];
+         const bool list = row.kind == SystemLayout::Kind::combo;
+         return Event{Ev::panelSystem, row.parameter,
+                      list ? pick (rng, 4) : row.minimum + pick (rng, row.maximum - row.minimum + 1)};
+     },
+     [] (Session& s, const Event& e) { s.instrument.setSystemValueOnPanel (e.a, e.b); }},
+    // Replies held while the dump's end is late would let that end overtake the dump's data: an instrument
+    // never sends the end first. Each waits until the other is off.
+    {Ev::hold, "hold", 3,
+     [] (Session& s) { return !s.instrument.faults.holdReplies && !s.instrument.faults.lateDumpAcknowledgement; },
+     plain<Ev::hold>, [] (Session& s, const Event&) { s.instrument.faults.holdReplies = true; }},
+    {Ev::release, "release", 4,
+     [] (Session& s) { return s.instrument.faults.holdReplies || s.instrument.heldReplyCount() > 0; },
+     [] (Session& s, std::mt19937& rng) {
+         return Event{Ev::release, s.instrument.faults.holdReplies ? pick (rng, 2) : 0};
+     },
+     [] (Session& s, const Event& e)
+     {
+         s.instrument.faults.holdReplies = e.a != 0;
+         s.instrument.releaseHeldReplies();
+         s.panelChangeOnItsWay = false;
+     }},
+    {Ev::lateEnd, "lateEnd", 2,
+     [] (Session& s) { return s.instrument.faults.lateDumpAcknowledgement || !s.instrument.faults.holdReplies; },
+     [] (Session& s, std::mt19937&) {
+         return Event{Ev::lateEnd, s.instrument.faults.lateDumpAcknowledgement ? 0 : 1};
+     },
+     [] (Session& s, const Event& e) { s.instrument.faults.lateDumpAcknowledgement = e.a != 0; }},
+    {Ev::cutShort, "cutShort", 2, always,
+     [] (Session& s, std::mt19937& rng)
+     {
+         // Anywhere in the dump, and often among its last messages (the system, effects, program and synth
+         // sound, which the pages show).
+         const int size = (int)s.instrument.completeDump().size();
+         const int length = pick (rng, 3) == 0 ? size - 1 - pick (rng, 6) : 1 + pick (rng, size - 1);
+         return Event{Ev::cutShort, s.instrument.faults.dumpMessageLimit >= 0 ? -1 : length};
+     },
+     [] (Session& s, const Event& e) { s.instrument.faults.dumpMessageLimit = e.a; }},
+    {Ev::timeOut, "timeOut", 3, [] (Session& s) { return s.timerRunning (MainComponent::replyTimeoutTimer); },
+     plain<Ev::timeOut>, [] (Session& s, const Event&) { s.editor.timerCallback (MainComponent::replyTimeoutTimer); }},
+    {Ev::keepAlive, "keepAlive", 2, [] (Session& s) { return s.timerRunning (MainComponent::keepAliveTimer); },
+     plain<Ev::keepAlive>, [] (Session& s, const Event&) { s.editor.timerCallback (MainComponent::keepAliveTimer); }},
+};
+
+const Kind& kindOf (Ev ev)
+{
+    return *std::find_if (std::begin (kinds), std::end (kinds), [ev] (const Kind& kind) { return kind.ev == ev; });
+}
+
+std::string textOf (const std::vector<Event>& events)
+{
+    std::string text;
+    for (const auto& e : events)
+    {
+        const int args[] = {e.a, e.b, e.c};
+        int shown = 3;
+        while (shown > 0 && args[shown - 1] == 0)
+            --shown;
+        text += text.empty() ? "{Ev::" : ", {Ev::";
+        text += kindOf (e.ev).name;
+        for (int i = 0; i < shown; ++i)
+            text += ", " + std::to_string (args[i]);
+        text += "}";
+    }
+    return text;
+}
+
+Event drawEvent (Session& s, std::mt19937& rng)
+{
+    int total = 0;
+    for (const auto& kind : kinds)
+        total += kind.possible (s) ? kind.weight : 0;
+    int chosen = pick (rng, total);
+    for (const auto& kind : kinds)
+    {
+        if (!kind.possible (s))
+            continue;
+        if (chosen < kind.weight)
+            return kind.draw (s, rng);
+        chosen -= kind.weight;
+    }
+    return {Ev::hold}; // not reached: "release" or "hold" is always possible
+}
+
+//==============================================================================
+struct Outcome
+{
+    std::string problem;       // empty when every check held
+    std::vector<Event> events; // the events run, up to the failing one
+};
+
+std::string checkOf (const std::string& problem) { return problem.substr (0, problem.find (':')); }
+
+/** Runs events on a fresh editor and instrument, checking after each and at the end. The events come from a
+    list, or are drawn from a seed while the list lasts. */
+Outcome play (const std::vector<Event>& list, std::optional<uint32_t> seed = std::nullopt, int count = 0)
+{
+    Session session;
+    std::mt19937 rng (seed.value_or (0));
+    Outcome outcome;
+    const size_t length = seed.has_value() ? (size_t)count : list.size();
+    for (size_t i = 0; i < length; ++i)
+    {
+        const auto event = seed.has_value() ? drawEvent (session, rng) : list[i];
+        outcome.events.push_back (event);
+        if (!kindOf (event.ev).possible (session))
+        {
+            outcome.problem = std::string ("replay: ") + kindOf (event.ev).name + " cannot happen here";
+            return outcome;
+        }
+        kindOf (event.ev).run (session, event);
+        session.carry();
+        if (std::getenv ("KESTOVA_LINK_TRACE") != nullptr)
+            std::cout << textOf ({event}) << ": " << session.state() << "\n";
+        outcome.problem = session.problem();
+        if (!outcome.problem.empty())
+            return outcome;
+    }
+    outcome.problem = session.finish();
+    return outcome;
+}
+
+/** The shortest list found by leaving out runs of events, then single ones, that still fails the same check. */
+std::vector<Event> shrink (std::vector<Event> events, const std::string& check)
+{
+    for (size_t chunk = events.size() / 2; chunk > 0; chunk /= 2)
+        for (size_t first = 0; first + chunk <= events.size();)
+        {
+            auto fewer = events;
+            fewer.erase (fewer.begin() + (long)first, fewer.begin() + (long)(first + chunk));
+            if (checkOf (play (fewer).problem) == check)
+                events = fewer;
+            else
+                first += chunk;
+        }
+    return events;
+}
+
+int environmentNumber (const char* name, int fallback)
+{
+    const char* text = std::getenv (name);
+    return text != nullptr && std::atoi (text) > 0 ? std::atoi (text) : fallback;
+}
+
+//==============================================================================
+/** Sequences that seeds found failing, shrunk, each replayed through the same checks. */
+struct Row
+{
+    const char* name;
+    std::vector<Event> events;
+};
+
+const Row rows[] = {
+    {"a time-out after the dump's data, its end late", {{Ev::lateEnd, 1}, {Ev::connect}, {Ev::timeOut}}},
+    {"a time-out after a dump cut short among its program names",
+     {{Ev::cutShort, 323}, {Ev::connect}, {Ev::timeOut}}},
+    {"a time-out after a dump cut short after its module versions",
+     {{Ev::cutShort, 3}, {Ev::connect}, {Ev::timeOut}}},
+    {"Cancel while the dump's end is late",
+     {{Ev::lateEnd, 1}, {Ev::connect}, {Ev::cancel}}},
+    {"Cancel of an attempt after a system value changed on the panel",
+     {{Ev::connect}, {Ev::lateEnd, 1}, {Ev::tabOff}, {Ev::panelSystem, 12, 4}, {Ev::connect}, {Ev::cancel}}},
+    {"a program chosen on the panel after Cancel",
+     {{Ev::connect}, {Ev::tabOff}, {Ev::lateEnd, 1}, {Ev::connect}, {Ev::cancel}, {Ev::panelProgram, 131}}},
+    {"two attempts cancelled before their version answers, which come late",
+     {{Ev::hold}, {Ev::connect}, {Ev::cancel}, {Ev::connect}, {Ev::cancel}, {Ev::release}}},
+    {"a failed attempt's late version answer arriving in the next attempt",
+     {{Ev::hold}, {Ev::connect}, {Ev::timeOut}, {Ev::connect}, {Ev::release}}},
+    {"a failed attempt's late end in the middle of the next attempt's cut-short dump",
+     {{Ev::connect},
+      {Ev::tabOff},
+      {Ev::lateEnd, 1},
+      {Ev::connect},
+      {Ev::timeOut},
+      {Ev::lateEnd},
+      {Ev::cutShort, 83},
+      {Ev::fader, 0, 19},
+      {Ev::connect},
+      {Ev::release}}},
+    {"a program chosen on the panel just after the dump's end",
+     {{Ev::hold}, {Ev::connect}, {Ev::release, 1}, {Ev::panelProgram, 232}, {Ev::release}}},
+};
+
+TEST (LinkSequence, RandomSequencesKeepBothSidesAndTheWindowAgreed)
+{
+    const int only = environmentNumber ("KESTOVA_LINK_SEED", 0);
+    const int seeds = only > 0 ? 1 : environmentNumber ("KESTOVA_LINK_SEEDS", defaultSeeds);
+    const bool shrinking = std::getenv ("KESTOVA_LINK_SHRINK") != nullptr;
+    size_t eventsRun = 0;
+    int failed = 0;
+
+    for (uint32_t seed = only > 0 ? (uint32_t)only : 1; seed < (uint32_t)(only > 0 ? only + 1 : seeds + 1); ++seed)
+    {
+        const auto outcome = play ({}, seed, eventsPerSeed);
+        eventsRun += outcome.events.size();
+        if (outcome.problem.empty())
+            continue;
+
+        ++failed;
+        ADD_FAILURE() << "seed " << seed << ", after event " << outcome.events.size() << ": " << outcome.problem
+                      << "\n  events: " << textOf (outcome.events);
+        if (shrinking)
+        {
+            const auto shortest = shrink (outcome.events, checkOf (outcome.problem));
+            std::cout << "seed " << seed << " shrunk to " << shortest.size() << " events (" << play (shortest).problem
+                      << "):\n  " << textOf (shortest) << "\n";
+        }
+    }
+    std::cout << "LinkSequence: " << seeds << " seeds of up to " << eventsPerSeed << " events, " << eventsRun
+              << " events run, " << failed << " sequences failed\n";
+}
+
+TEST (LinkSequence, RecordedSequencesReplay)
+{
+    for (const auto& row : rows)
+    {
+        const auto outcome = play (row.events);
+        EXPECT_EQ (outcome.problem, "") << row.name << ", after event " << outcome.events.size()
+                                        << "\n  events: " << textOf (outcome.events);
+    }
+}
+} // namespace linkSequence
