@@ -187,12 +187,14 @@ void SimulatedInstrument::handle (const uint8_t* bytes, int size)
                 const auto extra = noise();
                 dump.insert (dump.begin() + (long) dump.size() / 2, extra.begin(), extra.end());
             }
-            if (faults.dumpMessageLimit >= 0 && (size_t) faults.dumpMessageLimit < dump.size())
-                dump.resize ((size_t) faults.dumpMessageLimit);
-            else
+            // A dump cut short has no acknowledgement: a late one holds back nothing else.
+            const bool whole = faults.dumpMessageLimit < 0 || (size_t) faults.dumpMessageLimit >= dump.size();
+            if (whole)
                 dumpDelivered = true;
+            else
+                dump.resize ((size_t) faults.dumpMessageLimit);
             ++dumpsSent;
-            if (faults.lateDumpAcknowledgement && dumpDelivered && ! faults.silent)
+            if (faults.lateDumpAcknowledgement && whole && ! faults.silent)
             {
                 heldReplies.push_back (dump.back());
                 dump.pop_back();
