@@ -184,8 +184,7 @@ void MainComponent::messageBoxCallback (int result, MainComponent* editor)
 void MainComponent::handleVersionMismatch (int reason)
 {
     // The instrument cannot be worked with: the link closes and the search box shows the reason, whatever
-    // state the link had reached. An earlier dump's late acknowledgement may have connected it just before
-    // (keep-alive running, indicator lit, search box closed): that is all undone here too.
+    // state the link had reached.
     stopTimer (replyTimeoutTimer);
     closeMidiInput();
     setMidiOutput (nullptr);

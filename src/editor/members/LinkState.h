@@ -45,9 +45,9 @@ std::atomic<uint8_t> pendingOperation{0};
 // connect attempt began: a late end of that attempt's dump (after Cancel) then drops the dump and closes
 // the link instead of connecting it.
 bool editsNotSent = false;
-// How far the connect attempt's dump request has come (only an acknowledgement after its data has begun
-// ends it). Read and written on the MIDI input thread; a connect attempt starts it afresh while no input is
-// open.
+// How far the connect attempt's dump request has come (only an acknowledgement once its dump has come ends
+// it). Read and written on the MIDI input thread; closing the input and beginning an attempt start it afresh
+// while no input is open.
 std::atomic<kestova::DumpProgress> dumpProgress{kestova::DumpProgress::noRequest};
 // The tag of the open input, raised each time an input is closed: a message that a closed input posted and
 // that is still queued is dropped when it is handled. Written on the message thread while no input is open.
