@@ -7,6 +7,7 @@
 #include "controls/Artwork.h"
 #include "data/InstrumentFiles.h"
 #include "data/NameTables.h"
+#include "data/SongLists.h"
 #include "data/TimbreDecode.h"
 #include "editor/MainComponent.h"
 #include "link/MessageBuilders.h"
@@ -826,6 +827,21 @@ TEST_F (ConnectionTest, AnAttemptsDumpIsTakenWholeAtItsAcceptedEndOrNotAtAll)
               juce::MessageManager::getInstance()->runDispatchLoopUntil (20); // the list's own notification
               release();
               editor.liveModeButtons[0].setToggleState (true, juce::sendNotificationSync);
+          },
+          false, 1, {} },
+        { "the song edit list changed after Cancel, then the late end",
+          [&] (InstrumentData& expected)
+          {
+              lateEnd();
+              cancel();
+              editor.showSongEditPanel (true); // the edited list starts as the current bank
+              editor.selectListRow (editor.editListBox, 10);
+              editor.editSongList ((int) SongListEdit::moveDown);
+              std::copy (std::begin (editor.data.songs[SongDirectory::editBank]),
+                         std::end (editor.data.songs[SongDirectory::editBank]),
+                         std::begin (expected.songs[SongDirectory::editBank]));
+              release();
+              editor.showSongEditPanel (false);
           },
           false, 1, {} },
         { "Cancel before the version answer, CONNECT again: both answers arrive",

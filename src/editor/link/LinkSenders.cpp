@@ -16,6 +16,12 @@ void MainComponent::sendToInstrument (const SysExMessage& message)
     if (connected)
         sendOnLink (message);
     else if (! message.empty())
+        noteOfflineEdit();
+}
+
+void MainComponent::noteOfflineEdit()
+{
+    if (! connected)
         editsNotSent = true;
 }
 

@@ -41,9 +41,9 @@ std::atomic<int> firmwareRelease{0}; // full width: release 2.60 is 260, never t
 std::atomic<uint8_t> modelId{0};
 uint8_t sysexBuffer[kestova::receiveBufferSize]{};
 std::atomic<uint8_t> pendingOperation{0};
-// An edit, selection or store was kept from the instrument (the link was not connected) since the latest
-// connect attempt began: a late end of that attempt's dump (after Cancel) then drops the dump and closes
-// the link instead of connecting it.
+// The data was edited while the link was not connected (an edit, selection or store kept from the instrument,
+// or the song list changed) since the latest connect attempt began: a late end of that attempt's dump (after
+// Cancel) then drops the dump and closes the link instead of connecting it.
 bool editsNotSent = false;
 // How far the connect attempt's dump request has come (only an acknowledgement once its dump has come ends
 // it). Read and written on the MIDI input thread; closing the input and beginning an attempt start it afresh

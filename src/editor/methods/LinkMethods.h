@@ -33,6 +33,10 @@ void sendEditSequence();
 
 /** Sends one edit, selection or store: only while connected (see sendOnLink). */
 void sendToInstrument (const kestova::SysExMessage& message);
+/** Marks the editor's data as edited offline when the link is not connected (an edit kept from the
+    instrument, or one it gets only later, such as the song list STORE sends): a late end of the connect
+    attempt's dump then does not replace it. */
+void noteOfflineEdit();
 
 /** Sends one complete message whenever an output is open; serialised, since the dump request goes out
     from the MIDI input thread. */

@@ -117,6 +117,7 @@ void MainComponent::listBoxItemDropped (CustomListBox* listBox, int rowUnderDrop
         return;
 
     *target = *song;
+    noteOfflineEdit();
     const int selected = editListBox.getSelectedRow();
     fillSongList (editListBox, SongDirectory::editBank);
     selectListRow (editListBox, selected);

@@ -117,6 +117,7 @@ void MainComponent::editSongList (int operation)
     const auto result = kestova::editSongList (data.songs[SongDirectory::editBank], operation, row, source);
     if (!result.changed)
         return;
+    noteOfflineEdit();
 
     fillSongList (editListBox, SongDirectory::editBank);
     selectListRow (editListBox, result.rowToSelect);
