@@ -194,12 +194,14 @@ void SimulatedInstrument::handle (const uint8_t* bytes, int size)
             else
                 dump.resize ((size_t) faults.dumpMessageLimit);
             ++dumpsSent;
-            if (faults.lateDumpAcknowledgement && whole && ! faults.silent)
-            {
-                heldReplies.push_back (dump.back());
+            // A late acknowledgement waits behind the dump's data, also when the data itself is held.
+            const bool endLate = faults.lateDumpAcknowledgement && whole && ! faults.silent;
+            auto end = dump.back();
+            if (endLate)
                 dump.pop_back();
-            }
             replyAll (dump);
+            if (endLate)
+                heldReplies.push_back (std::move (end));
             return;
         }
 

@@ -573,7 +573,7 @@ const Kind kinds[] = {
     // Replies held while the dump's end is late would let that end overtake the dump's data: an instrument
     // never sends the end first. Each waits until the other is off.
     {Ev::hold, "hold", 3,
-     [] (Session& s) { return !s.instrument.faults.holdReplies && !s.instrument.faults.lateDumpAcknowledgement; },
+     [] (Session& s) { return !s.instrument.faults.holdReplies; },
      plain<Ev::hold>, [] (Session& s, const Event&) { s.instrument.faults.holdReplies = true; }},
     {Ev::release, "release", 4,
      [] (Session& s) { return s.instrument.faults.holdReplies || s.instrument.heldReplyCount() > 0; },
@@ -586,8 +586,7 @@ const Kind kinds[] = {
          s.instrument.releaseHeldReplies();
          s.panelChangeOnItsWay = false;
      }},
-    {Ev::lateEnd, "lateEnd", 2,
-     [] (Session& s) { return s.instrument.faults.lateDumpAcknowledgement || !s.instrument.faults.holdReplies; },
+    {Ev::lateEnd, "lateEnd", 2, always,
      [] (Session& s, std::mt19937&) {
          return Event{Ev::lateEnd, s.instrument.faults.lateDumpAcknowledgement ? 0 : 1};
      },
