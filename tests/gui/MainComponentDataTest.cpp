@@ -1,5 +1,6 @@
 #include "data/Defaults.h"
 #include "data/NameTables.h"
+#include "data/TimbreDecode.h"
 #include "editor/MainComponent.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,6 @@ TEST (MainComponentData, MembersUseTheSharedHelpers)
 
     // Raw timbre values of a dump become step codes.
     editor->data.timbres[0].bytes[17] = 127;
-    editor->quantiseTimbreValues();
+    kestova::quantiseTimbreValues (editor->data);
     EXPECT_EQ (editor->data.timbres[0].bytes[17], 69);
 }

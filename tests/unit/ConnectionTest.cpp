@@ -584,11 +584,7 @@ TEST_F (ConnectionTest, AfterCancelALateDumpEndConnectsOnlyWithNothingEditedAndN
     };
     const auto cancelledWithTheDumpHeld = [this]
     {
-        instrument.faults.holdReplies = true;
-        clickConnect (true);
-        carry();
-        instrument.releaseHeldReplies(); // the version answer; the dump it asks for is held
-        carry();
+        connectWithTheDumpHeld();
         alerts->press (2);
         carry();
     };

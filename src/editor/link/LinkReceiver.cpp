@@ -144,9 +144,8 @@ kestova::Notice MainComponent::takeReceived (const std::vector<uint8_t>& bytes, 
     // shown at once.
     if (pendingDump != nullptr)
     {
-        const auto notice = receiver::noticeOnArrival (message, size, ReceiverState {});
         pendingDump->store (message, size, currentSongBank, currentSongSlot);
-        return notice.kind == InternalMessage::pageTabReceived ? notice : Notice {};
+        return message[3] == (uint8_t) SysExCommand::pageTab ? receiver::noticeOnArrival (message, size, {}) : Notice {};
     }
 
     auto state = receiverState();

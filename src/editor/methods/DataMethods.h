@@ -35,5 +35,3 @@ int parseFxRateText (const juce::String& text) const;
 
 static juce::String signedNumberText (float value, int decimals);
 
-/** Raw timbre voicing values of a completed dump to the step codes the editor edits. */
-void quantiseTimbreValues() noexcept;

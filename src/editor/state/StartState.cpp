@@ -3,7 +3,6 @@
 #include "data/Conversions.h"
 #include "data/Defaults.h"
 #include "data/DisplayTexts.h"
-#include "data/TimbreDecode.h"
 #include "data/ValueTables.h"
 
 //==============================================================================
@@ -135,4 +134,3 @@ juce::String MainComponent::signedNumberText (float value, int decimals)
     return kestova::signedNumberText (value, decimals);
 }
 
-void MainComponent::quantiseTimbreValues() noexcept { kestova::quantiseTimbreValues (data); }
