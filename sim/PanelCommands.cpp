@@ -100,6 +100,22 @@ namespace
              instrument.faults.lateDumpAcknowledgement = a[0] == 1;
              return true;
          }},
+        {"order", "ORDER", "the order of the dump's data: 0 as usual, 1 reversed, any other: shuffled from that seed",
+         [] (SimulatedInstrument& instrument, const Arguments& a, std::ostream&)
+         {
+             using Order = SimulatedInstrument::DumpOrder;
+             if (a[0] < 0)
+                 return false;
+             instrument.faults.dumpOrder = a[0] == 0 ? Order::usual : a[0] == 1 ? Order::reversed : Order::shuffled;
+             instrument.faults.dumpShuffleSeed = (uint32_t) a[0];
+             return true;
+         }},
+        {"dump", "", "the instrument sends its whole dump on its own",
+         [] (SimulatedInstrument& instrument, const Arguments&, std::ostream&)
+         {
+             instrument.sendDumpOnPanel();
+             return true;
+         }},
         {"release", "", "delivers the answers held back (a late end of the dump)",
          [] (SimulatedInstrument& instrument, const Arguments&, std::ostream&)
          {

@@ -8,7 +8,9 @@
 #include "data/ProgramPacking.h"
 #include "link/ValueCoding.h"
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -92,15 +94,26 @@ void SimulatedInstrument::reply (const SysExMessage& message)
         callback (message);
 }
 
-void SimulatedInstrument::replyAll (const std::vector<SysExMessage>& messages)
+void SimulatedInstrument::answerAll (const std::vector<SysExMessage>& messages)
 {
     for (const auto& message : messages)
-        reply (message);
+        answer (message);
+}
+
+void SimulatedInstrument::answer (const SysExMessage& message)
+{
+    if (faults.silent)
+        return;
+    if (faults.holdReplies || dumpEndHeld)
+        heldReplies.push_back (message);
+    else if (callback)
+        callback (message);
 }
 
 void SimulatedInstrument::releaseHeldReplies()
 {
     auto held = std::exchange (heldReplies, {});
+    dumpEndHeld = false;
     for (const auto& message : held)
         if (callback)
             callback (message);
@@ -151,6 +164,23 @@ std::vector<SysExMessage> SimulatedInstrument::completeDump() const
 
     add (sysex::programDump (state.editProgram, currentProgram));
     add (sysex::synthPresetDump (currentProgram, state.editProgram.synthPreset));
+
+    if (faults.dumpOrder != DumpOrder::usual)
+    {
+        // The song position's report (the bank's acknowledgement and the current entry after it) is taken
+        // out, the rest reordered, and the report sent after it.
+        const auto position = std::find (dump.begin(), dump.end(), sysex::ack (Command::selectSongPosition, currentSongBank));
+        if (dump.end() - position < 2)
+            return dump; // not reached: the dump always reports the position
+        const std::vector<SysExMessage> report (position, position + 2);
+        dump.erase (position, position + 2);
+        if (faults.dumpOrder == DumpOrder::reversed)
+            std::reverse (dump.begin(), dump.end());
+        else
+            std::shuffle (dump.begin(), dump.end(), std::mt19937 (faults.dumpShuffleSeed));
+        dump.insert (dump.end(), report.begin(), report.end());
+    }
+
     add (sysex::ack (Command::dumpRequest, 0));
     return dump;
 }
@@ -176,7 +206,7 @@ void SimulatedInstrument::handle (const uint8_t* bytes, int size)
             if (dumpDelivered && faults.ignoreKeepAlive)
                 return;
             ++pingsAnswered;
-            reply (sysex::versionInfo (version.formatLevel, version.releaseMajor, version.releaseMinor, version.model));
+            answer (sysex::versionInfo (version.formatLevel, version.releaseMajor, version.releaseMinor, version.model));
             return;
 
         case (int) Command::dumpRequest:
@@ -194,14 +224,19 @@ void SimulatedInstrument::handle (const uint8_t* bytes, int size)
             else
                 dump.resize ((size_t) faults.dumpMessageLimit);
             ++dumpsSent;
-            // A late acknowledgement waits behind the dump's data, also when the data itself is held.
+            // A late acknowledgement waits behind the dump's data, also when the data itself is held, and every
+            // later answer waits behind it.
             const bool endLate = faults.lateDumpAcknowledgement && whole && ! faults.silent;
-            auto end = dump.back();
-            if (endLate)
-                dump.pop_back();
-            replyAll (dump);
-            if (endLate)
-                heldReplies.push_back (std::move (end));
+            if (! endLate)
+            {
+                answerAll (dump);
+                return;
+            }
+            auto end = std::move (dump.back());
+            dump.pop_back();
+            answerAll (dump);
+            heldReplies.push_back (std::move (end));
+            dumpEndHeld = true;
             return;
         }
 
@@ -242,15 +277,9 @@ void SimulatedInstrument::handle (const uint8_t* bytes, int size)
             return;
 
         case (int) Command::selectProgram:
-        {
-            const int number = in.v14 (4);
-            if (! ProgramNumber::isValid (number))
-                return;
-            currentProgram = number;
-            program = storedPrograms[number];
-            reply (sysex::programDump (program, number));
+            if (loadProgram (in.v14 (4)))
+                answer (sysex::programDump (program, currentProgram));
             return;
-        }
 
         case (int) Command::storeProgram:
         {
@@ -310,8 +339,8 @@ void SimulatedInstrument::handle (const uint8_t* bytes, int size)
                 currentSongBank = bank;
                 currentSongSlot = b;
             }
-            replyAll (songBank (bank));
-            reply (sysex::ack ((Command) in.at (3), bank));
+            answerAll (songBank (bank));
+            answer (sysex::ack ((Command) in.at (3), bank));
             return;
         }
 
@@ -479,11 +508,26 @@ void SimulatedInstrument::loadEffectOnPanel (int unit, const FxData& fx)
     reply (sysex::fxDump (unit, fx));
 }
 
+bool SimulatedInstrument::loadProgram (int number)
+{
+    if (! ProgramNumber::isValid (number))
+        return false;
+    currentProgram = number;
+    state.editProgram = storedPrograms[number];
+    return true;
+}
+
 void SimulatedInstrument::selectProgramOnPanel (int programNumber)
 {
     // The instrument loads the stored program and sends it whole, as it answers a selection.
-    const auto message = sysex::selectProgram (programNumber, false);
-    handle (message.data(), (int) message.size());
+    if (loadProgram (programNumber))
+        reply (sysex::programDump (state.editProgram, currentProgram));
+}
+
+void SimulatedInstrument::sendDumpOnPanel()
+{
+    for (const auto& message : completeDump())
+        reply (message);
 }
 
 FxData effectUnitFor (int panel, int preset)

@@ -25,6 +25,16 @@ public:
         int model = 2;
     };
 
+    /** The order in which a dump sends its data. Any order is the protocol's: only the song position's report
+        (the current bank's acknowledgement and the current entry once more) stays after the song entries,
+        and the acknowledgement of the dump request stays last. */
+    enum class DumpOrder
+    {
+        usual,
+        reversed,
+        shuffled
+    };
+
     struct Faults
     {
         bool silent = false;          // answers nothing at all
@@ -33,6 +43,8 @@ public:
         bool ignoreKeepAlive = false; // pings after a complete dump get no answer
         bool noisyDump = false;       // the dump carries foreign and malformed messages the editor must ignore
         bool lateDumpAcknowledgement = false; // the dump's closing acknowledgement waits for releaseHeldReplies
+        DumpOrder dumpOrder = DumpOrder::usual; // the order of the dump's data messages
+        uint32_t dumpShuffleSeed = 1;            // with DumpOrder::shuffled
     };
 
     explicit SimulatedInstrument (ReplyCallback replyCallback);
@@ -41,8 +53,12 @@ public:
     void receive (const uint8_t* bytes, int size);
     void receive (const SysExMessage& message) { receive (message.data(), (int) message.size()); }
 
-    /** The complete dump in sending order, ending with the acknowledgement of the dump request. */
+    /** The complete dump in sending order (Faults::dumpOrder), ending with the acknowledgement of the dump
+        request. */
     std::vector<SysExMessage> completeDump() const;
+
+    /** Sends the complete dump on its own, as the instrument may while connected. */
+    void sendDumpOnPanel();
 
     /** The 40 entries of a song bank; the instrument's answer to a bank selection, before its ack. */
     std::vector<SysExMessage> songBank (int bank) const;
@@ -91,13 +107,19 @@ public:
     SysExMessage lastCurve;
 
 private:
+    /** A message of the instrument's own: waits only while replies are held. */
     void reply (const SysExMessage& message);
-    void replyAll (const std::vector<SysExMessage>& messages);
+    /** An answer to the editor: also waits behind a dump's end held back, as an instrument answers in order. */
+    void answer (const SysExMessage& message);
+    void answerAll (const std::vector<SysExMessage>& messages);
+    /** Makes a stored program the current one; false for a number outside the list. */
+    bool loadProgram (int number);
     void handle (const uint8_t* bytes, int size);
 
     ReplyCallback callback;
     std::vector<SysExMessage> heldReplies;
     bool dumpDelivered = false;
+    bool dumpEndHeld = false; // a late dump end waits in heldReplies
 };
 
 /** Simple, non-trivial instrument data for tests and benchmarks: every block filled with distinct values

@@ -81,22 +81,6 @@ namespace
         }
     }
 
-    /** The commands only the full dump carries. The panel sends song entries, programs, effect units and
-        synth presets on its own (a song, program or effect chosen there), so those prove nothing. */
-    bool isDumpOnlyCommand (int command) noexcept
-    {
-        switch (command)
-        {
-            case (int) Command::moduleVersion:
-            case (int) Command::sectionOrder:
-            case (int) Command::programName:
-            case (int) Command::timbreDump:
-            case (int) Command::sequenceDump:
-            case (int) Command::systemDump: return true;
-            default:                        return false;
-        }
-    }
-
     int valueOf14 (const uint8_t* bytes) noexcept { return value14 (bytes[6], bytes[7]); }
     uint8_t valueOf8 (const uint8_t* bytes) noexcept { return (uint8_t) (valueOf14 (bytes) & 0xFF); }
 
@@ -144,27 +128,9 @@ ReceiveRoute routeOf (const uint8_t* bytes, int size) noexcept
 
 DumpProgress progressOnArrival (const uint8_t* bytes, int size, DumpProgress progress) noexcept
 {
-    if (routeOf (bytes, size) != ReceiveRoute::messageThread)
-        return progress;
-
-    const int command = bytes[3];
-    const bool dumpData = isDumpOnlyCommand (command);
-    switch (progress)
-    {
-        case DumpProgress::requested:
-            if (! dumpData)
-                return progress;
-            [[fallthrough]];
-        case DumpProgress::dataArriving:
-            return command == (int) Command::systemDump ? DumpProgress::systemReceived : DumpProgress::dataArriving;
-        case DumpProgress::systemReceived:
-            return command == (int) Command::programDump ? DumpProgress::dataComplete : progress;
-        case DumpProgress::noRequest:
-        case DumpProgress::dataComplete:
-        case DumpProgress::over:
-        default:
-            return progress;
-    }
+    // The panel's page tab carries no data.
+    const bool data = routeOf (bytes, size) == ReceiveRoute::messageThread && bytes[3] != (int) Command::pageTab;
+    return data && progress == DumpProgress::requested ? DumpProgress::dataArriving : progress;
 }
 
 LinkAnswer answerOnLinkThread (const uint8_t* bytes, int size, ReceiverState& state) noexcept
@@ -174,10 +140,12 @@ LinkAnswer answerOnLinkThread (const uint8_t* bytes, int size, ReceiverState& st
 
     if (bytes[3] == (int) Command::ack)
     {
-        // The end of the latest dump request, once its dump has come; that request is then over.
-        if (state.dumpProgress != DumpProgress::dataComplete)
+        // While connected: the end of a dump the instrument sent. Otherwise the end of the latest dump
+        // request, once data has come after it; that request is then over.
+        if (! state.connected && state.dumpProgress != DumpProgress::dataArriving)
             return {};
-        state.dumpProgress = DumpProgress::over;
+        if (! state.connected)
+            state.dumpProgress = DumpProgress::over;
         return { LinkAction::stopReplyTimeout, { InternalMessage::dumpComplete, 0 } };
     }
 

@@ -30,19 +30,16 @@ struct Notice
 
 /** How far a connect attempt's dump request has come. An attempt answers one version answer: it sends the
     dump request, or reports a mismatch; a second one belongs to an earlier attempt and sends nothing. An
-    acknowledgement of the dump request ends the request only once its dump has come: data that only a dump
-    carries, its system dump and, after that, a program (the dump sends these in that order, the program
-    among its last messages). Any other acknowledgement (before the data, in the middle of a dump cut short,
-    a second one, one when nothing was requested) is stale, an earlier request's, and changes nothing: the
-    protocol carries no request identity. */
+    acknowledgement of the dump request ends the request once the request has gone out and data has come
+    after it, whatever data and in whatever order: the protocol fixes neither. An acknowledgement before any
+    data, or one when nothing was requested, changes nothing. While connected, every acknowledgement of the
+    dump request ends a dump the instrument sent on its own. */
 enum class DumpProgress : uint8_t
 {
-    noRequest,      // the attempt has had no version answer yet
-    requested,      // the dump request went out, none of its data yet
-    dataArriving,   // its data has begun to arrive
-    systemReceived, // its system dump has come
-    dataComplete,   // a program has come after the system dump: an acknowledgement now ends the request
-    over            // its end arrived, or the version was refused: this attempt asks for nothing more
+    noRequest,    // the attempt has had no version answer yet
+    requested,    // the dump request went out, none of its data yet
+    dataArriving, // data has come since the request: an acknowledgement now ends the request
+    over          // its end arrived, or the version was refused: this attempt asks for nothing more
 };
 
 /** The link state the receiver reads and writes besides the data blocks. */
@@ -109,9 +106,8 @@ namespace receiver
         at least its command's layout, at most the receive buffer, every index inside its table. */
     ReceiveRoute routeOf (const uint8_t* bytes, int size) noexcept;
 
-    /** The dump request's progress once this message has arrived: a command that only the full dump carries
-        (never one the panel sends on its own) shows that the request's data is arriving; then its system
-        dump, and a program after it, that the dump has come. */
+    /** The dump request's progress once this message has arrived: any data message after the request shows
+        that its data is arriving. */
     DumpProgress progressOnArrival (const uint8_t* bytes, int size, DumpProgress progress) noexcept;
 
     /** The receiving thread's handling of a linkThread message. */

@@ -109,6 +109,15 @@ struct ConnectionTest : ::testing::Test
         instrument.faults.holdReplies = false;
     }
 
+    /** The SONG page shows the song the instrument reported as current. */
+    void expectTheInstrumentsSongPosition()
+    {
+        EXPECT_EQ (editor.currentSongBank, instrument.currentSongBank);
+        EXPECT_EQ (editor.currentSongSlot, instrument.currentSongSlot);
+        EXPECT_EQ (editor.songListBox.getSelectedRow(), instrument.currentSongSlot);
+        EXPECT_EQ (editor.songListBox.getItemText (0), songNameOf (instrument.state.songs[instrument.currentSongBank][0]));
+    }
+
     bool ledLit() const { return editor.connectionLed.getImage() == Artwork::get ("indicator.on"); }
     bool ledUnlit() const { return editor.connectionLed.getImage() == Artwork::get ("indicator.off"); }
     bool timerRunning (int id) const { return editor.isTimerRunning (id); }
@@ -853,21 +862,50 @@ TEST_F (ConnectionTest, AnAttemptsDumpIsTakenWholeAtItsAcceptedEndOrNotAtAll)
               release();
           },
           true, 1, {} },
-        { "a program chosen on the panel before the dump's data, and an earlier attempt's late end",
+        { "an earlier attempt's late end, which an in-order instrument sends before the next attempt's answers",
           [&] (InstrumentData&)
           {
               lateEnd();
               cancel();
-              connectWithTheDumpHeld();
-              // The held dump was made before this choice: the program chosen holds the same bytes.
-              instrument.storedPrograms[5] = instrument.state.editProgram;
-              instrument.selectProgramOnPanel (5);
-              instrument.sendUnprompted (sysex::ack (SysExCommand::dumpRequest, 0));
+              instrument.faults.lateDumpAcknowledgement = false;
+              clickConnect (true);
               carry();
-              EXPECT_FALSE (editor.connected.load()) << "neither the program nor that end is this dump";
+              EXPECT_FALSE (editor.connected.load()) << "the version answer waits behind the held end";
               release();
           },
           true, 2, {} },
+        { "the dump's data reversed", [&] (InstrumentData&)
+          {
+              instrument.faults.dumpOrder = SimulatedInstrument::DumpOrder::reversed;
+              clickConnect (true);
+              carry();
+          },
+          true, 1, [this] { expectTheInstrumentsSongPosition(); } },
+        { "the dump's data shuffled, its end late after Cancel", [&] (InstrumentData&)
+          {
+              instrument.faults.dumpOrder = SimulatedInstrument::DumpOrder::shuffled;
+              instrument.faults.dumpShuffleSeed = 7;
+              lateEnd();
+              cancel();
+              release();
+          },
+          true, 1, [this] { expectTheInstrumentsSongPosition(); } },
+        { "connected, the instrument then sends its whole dump on its own", [&] (InstrumentData&)
+          {
+              connect();
+              instrument.state.programNames.set (1, "Renamed On Panel");
+              instrument.state.editProgram.set (volumeByte, 99);
+              instrument.currentSongSlot = 21;
+              instrument.sendDumpOnPanel();
+              carry();
+              EXPECT_EQ (fader.getValue(), 99);
+          },
+          true, 1, [this]
+          {
+              expectTheInstrumentsSongPosition();
+              EXPECT_EQ (alerts->shownCount(), 0);
+              EXPECT_TRUE (timerRunning (MainComponent::keepAliveTimer));
+          } },
         { "a change on the panel after Cancel, then the late end",
           [&] (InstrumentData&)
           {
@@ -956,6 +994,75 @@ TEST_F (ConnectionTest, AnAttemptsDumpIsTakenWholeAtItsAcceptedEndOrNotAtAll)
         clickConnect (false);
         changeOnTheInstrument();
         alerts->windows.clear();
+    }
+}
+
+TEST_F (ConnectionTest, TheSongEditListShownIsTheListStoreStores)
+{
+    // The EDIT LIST panel is open while a dump is taken: its list follows the data, so that STORE with the
+    // list untouched writes exactly the names the panel shows.
+    const auto openEditPanel = [this]
+    {
+        editor.songTabButton.setToggleState (true, juce::sendNotificationSync);
+        editor.showSongEditPanel (true);
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> play; // ends connected with the edit panel open
+    } rows[] = {
+        { "the panel opened after Cancel, then the late end connects",
+          [&]
+          {
+              instrument.faults.lateDumpAcknowledgement = true;
+              clickConnect (true);
+              carry();
+              alerts->press (2);
+              carry();
+              openEditPanel();
+              instrument.releaseHeldReplies();
+              carry();
+          } },
+        { "the panel opened while not connected, then CONNECT",
+          [&]
+          {
+              openEditPanel();
+              connect();
+          } },
+        { "the panel open while the instrument sends its dump on its own",
+          [&]
+          {
+              connect();
+              openEditPanel();
+              instrument.state.songs[SongDirectory::editBank][3].nameChars[0] = 'Q';
+              instrument.sendDumpOnPanel();
+              carry();
+          } },
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.name);
+        row.play();
+        ASSERT_TRUE (editor.connected.load());
+        ASSERT_TRUE (editor.songEditPanel.isVisible());
+
+        juce::StringArray shown;
+        for (int slot = 0; slot < SongDirectory::songsPerBank; ++slot)
+            shown.add (editor.editListBox.getItemText (slot));
+        const int bank = editor.editBankComboBox.getSelectedItemIndex();
+        ASSERT_TRUE (SongDirectory::isInstrumentBank (bank));
+
+        editor.songEditStoreButton.setToggleState (true, juce::dontSendNotification);
+        editor.showStoreSongListPanel (true);
+        editor.confirmStoreSongList (true);
+        carry();
+        for (int slot = 0; slot < SongDirectory::songsPerBank; ++slot)
+            EXPECT_EQ (songNameOf (instrument.state.songs[bank][slot]), shown[slot]) << "slot " << slot;
+
+        clickConnect (false);
+        instrument.faults = {};
+        alerts->windows.clear();
+        editor.data.songs[SongDirectory::editBank][0].nameChars[0] = 'Z'; // the next row's list differs
     }
 }
 

@@ -283,7 +283,7 @@ TEST_F (ReceiverTest, AcknowledgementsByCommand)
     for (bool connected : { false, true })
     {
         state.connected = connected;
-        state.dumpProgress = DumpProgress::dataComplete;
+        state.dumpProgress = DumpProgress::dataArriving;
         const auto dumpEnd = receive (bytesOf ({ 0xF0, 0x31, 0x1C, 0x00, 0, 0x27, 0, 0, 0xF7 }));
         EXPECT_EQ (dumpEnd.action, LinkAction::stopReplyTimeout);
         EXPECT_EQ (dumpEnd.notice, (Notice { 12, 0 }));
@@ -295,42 +295,42 @@ TEST_F (ReceiverTest, AcknowledgementsByCommand)
     EXPECT_EQ (state.ackValue, 6u);
 }
 
-TEST_F (ReceiverTest, TheDumpRequestsAcknowledgementEndsItOnlyOnceItsDumpHasCome)
+TEST_F (ReceiverTest, TheDumpRequestsAcknowledgementEndsItOnceDataCameAfterTheRequest)
 {
     // What arrives after the version answer (which sends the dump request) and before an acknowledgement of
-    // the dump request; whether that acknowledgement ends the request. The dump carries data no panel change
-    // does, then its system dump, then (among its last messages) the program; an acknowledgement before
-    // that is an earlier request's, even in the middle of this request's dump.
+    // the dump request; whether that acknowledgement ends the request. Which data came, and in what order,
+    // does not matter: only that the request went out and data came after it.
     const auto dumpEnd = sysex::ack (SysExCommand::dumpRequest, 0);
     const auto versionAnswer = sysex::versionInfo (3, 1, 20, 2);
     const auto name = sysex::programName (3, "Grand");
     const auto system = sysex::systemDump (SystemData {});
     const auto program = sysex::programDump (ProgramData {}, 3);
+    const std::vector<SysExMessage> wholeDump = { sysex::moduleVersion (0, 1, 10), name, system,
+                                                  sysex::fxDump (1, FxData {}), program,
+                                                  sysex::synthPresetDump (3, SynthPresetData {}) };
+    auto afterAnswer = [&] (std::vector<SysExMessage> messages)
+    {
+        messages.insert (messages.begin(), versionAnswer);
+        return messages;
+    };
     const struct
     {
         const char* name;
         std::vector<SysExMessage> before;
         bool ends;
     } rows[] = {
-        { "the whole dump's kinds in order", { versionAnswer, sysex::moduleVersion (0, 1, 10), name, system,
-                                               sysex::fxDump (1, FxData {}), program,
-                                               sysex::synthPresetDump (3, SynthPresetData {}) }, true },
-        { "the system dump, then the program", { versionAnswer, system, program }, true },
-        { "a dump cut short after its names", { versionAnswer, sysex::moduleVersion (0, 1, 10), name }, false },
-        { "a dump cut short after its system dump", { versionAnswer, name, system, sysex::fxDump (1, FxData {}) },
-          false },
-        { "a program before the system dump", { versionAnswer, name, program, system }, false },
+        { "the whole dump's kinds in order", afterAnswer (wholeDump), true },
+        { "the whole dump reversed", afterAnswer ({ wholeDump.rbegin(), wholeDump.rend() }), true },
+        { "a program before the system dump", afterAnswer ({ program, system }), true },
+        { "a program alone", afterAnswer ({ program }), true },
+        { "a change on the panel", afterAnswer ({ sysex::parameter (0x0004, 77) }), true },
         { "nothing", { versionAnswer }, false },
-        { "a change on the panel only", { versionAnswer, sysex::parameter (0x0004, 77) }, false },
+        { "the panel's page tab only: no data", afterAnswer ({ sysex::pageTab (1) }), false },
         { "no request: data alone", { system, program }, false },
         { "a request already ended", { versionAnswer, system, program, dumpEnd }, false },
         { "a request ended, then data", { versionAnswer, system, program, dumpEnd, system, program }, false },
         { "a second version answer after an ended one asks for nothing",
           { versionAnswer, system, program, dumpEnd, versionAnswer, system, program }, false },
-        { "panel changes of kinds the dump also carries", { versionAnswer, sysex::songEntry (2, 5, SongEntry {}),
-                                                            program, sysex::fxDump (0, FxData {}),
-                                                            sysex::synthPresetDump (3, SynthPresetData {}) },
-          false },
     };
     for (const auto& row : rows)
     {
@@ -344,6 +344,13 @@ TEST_F (ReceiverTest, TheDumpRequestsAcknowledgementEndsItOnlyOnceItsDumpHasCome
         EXPECT_EQ (reception.notice, (row.ends ? Notice { 12, 0 } : nothing));
         EXPECT_EQ (receive (dumpEnd).notice, nothing) << "a second acknowledgement is stale";
     }
+
+    // While connected, every acknowledgement of the dump request ends a dump the instrument sent on its own.
+    state = {};
+    state.connected = true;
+    state.dumpProgress = DumpProgress::over;
+    for (int twice = 0; twice < 2; ++twice)
+        EXPECT_EQ (receive (dumpEnd).notice, (Notice { 12, 0 }));
 }
 
 TEST_F (ReceiverTest, VersionAnswerDecidesTheHandshake)

@@ -159,6 +159,14 @@ kestova::Notice MainComponent::takeReceived (const std::vector<uint8_t>& bytes, 
 //==============================================================================
 void MainComponent::handleDumpComplete()
 {
+    // While connected, the end of a dump the instrument sent on its own: its messages were stored as they
+    // came (its timbres decoded then), and every page now shows them. The link stays as it is.
+    if (connected)
+    {
+        showReceivedDump();
+        return;
+    }
+
     // The accepted end of the connect attempt's dump (one from an input since closed never comes here).
     // Without an open attempt there is no dump to take.
     if (pendingDump == nullptr)
@@ -185,7 +193,21 @@ void MainComponent::handleDumpComplete()
     auto state = receiverState();
     dump->commitInto (data, state);
     keepReceiverState (state);
+    showReceivedDump();
 
+    // Without open ports (the editor fed by hand, as the benchmarks do) the data is taken but nothing connects.
+    if (midiInput == nullptr || ! isOutputOpen())
+        return;
+
+    setConnected (true);
+    // The search box closes. A question the musician opened after its Cancel (a modal alert still waiting,
+    // such as a save's "replace the file?") is left to its answer: ended here, its action would be lost.
+    if (modalAlertsWaiting == 0)
+        closeAlert();
+}
+
+void MainComponent::showReceivedDump()
+{
     // The song position the instrument reported during the dump becomes the editor's (bounded: a position
     // outside the song directory is not taken).
     if (data.song ((int) ackValue, (int) deviceSongSlot) != nullptr && (int) ackValue < kestova::SongDirectory::editBank)
@@ -199,6 +221,7 @@ void MainComponent::handleDumpComplete()
     fillProgramComboBoxes();
     fillSoundCollectionComboBox();
     showCurrentSongPosition();
+    refreshSongEditLists();
     refreshProgramView();
 
     fillAPianoModelComboBox();
@@ -209,16 +232,6 @@ void MainComponent::handleDumpComplete()
     refreshSystemPage();
     layoutSectionControls();
     refreshLiveSetPads();
-
-    // Without open ports (the editor fed by hand, as the benchmarks do) the data is taken but nothing connects.
-    if (midiInput == nullptr || ! isOutputOpen())
-        return;
-
-    setConnected (true);
-    // The search box closes. A question the musician opened after its Cancel (a modal alert still waiting,
-    // such as a save's "replace the file?") is left to its answer: ended here, its action would be lost.
-    if (modalAlertsWaiting == 0)
-        closeAlert();
 }
 
 void MainComponent::handleValueAcknowledged (int bank)
@@ -265,8 +278,15 @@ void MainComponent::showSongSelection (int value)
     // A song position from the instrument, checked before use: banks 0..8, slots 0..39.
     const int bank = (value >> 8) & 0xFF;
     const int slot = value & 0xFF;
-    if (bank >= kestova::SongDirectory::editBank || data.song (bank, slot) == nullptr)
+    if (data.song (bank, slot) == nullptr)
         return;
+
+    // An entry of the edited list selects no song; the EDIT LIST panel shows it at once.
+    if (bank == kestova::SongDirectory::editBank)
+    {
+        refreshSongEditLists();
+        return;
+    }
 
     currentSongSlot = slot;
     currentSongBank = bank;

@@ -59,6 +59,8 @@ void postToMessageThread (int kind, int value, uint32_t fromInput = InternalMess
 // The link kinds of the message-thread dispatch.
 void registerLinkMessageHandlers();
 void handleDumpComplete();
+/** Every page from a dump just taken or received: the song position it reported, the lists and the pages. */
+void showReceivedDump();
 void handleValueAcknowledged (int bank);
 /** The song the instrument selected: value = bank << 8 | slot (positions outside the directory ignored). */
 void showSongSelection (int value);

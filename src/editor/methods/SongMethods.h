@@ -32,6 +32,9 @@ void selectListRow (CustomListBox& list, int row);
 /** The SONG page shows currentSongBank with currentSongSlot selected, the song and its part selection. */
 void showCurrentSongPosition();
 void editSongList (int operation);
+/** The EDIT LIST panel's two lists shown again from the directory, each keeping its bank and selected row:
+    the edited list is always what its STORE stores. */
+void refreshSongEditLists();
 
 /** Shows the bank combo and song list of songListPanel inside a parent: songListPanel (the SONG page) or
     the LIVE page in its song mode, at x with the list listHeight high. */

@@ -94,6 +94,17 @@ void MainComponent::showCurrentSongPosition()
     refreshSongPartSelection();
 }
 
+void MainComponent::refreshSongEditLists()
+{
+    for (auto* list : {&editListBox, &sourceListBox})
+    {
+        const int row = list->getSelectedRow();
+        fillSongList (*list, shownBankOf (*list));
+        if (row >= 0)
+            selectListRow (*list, row);
+    }
+}
+
 void MainComponent::placeSongList (juce::Component& parent, int x, int listHeight)
 {
     songBankComboBox.setTopLeftPosition (x, SongLayout::bankComboY);
