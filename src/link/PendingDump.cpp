@@ -33,6 +33,7 @@ void PendingDump::commitInto (InstrumentData& editorData, ReceiverState& editorS
 
     editorState.currentProgram = link.currentProgram;
     editorState.ackValue = link.ackValue;
+    editorState.deviceSongBank = link.deviceSongBank;
     editorState.deviceSongSlot = link.deviceSongSlot;
     editorState.deviceSongPart = link.deviceSongPart;
     std::copy (std::begin (link.stepPositions), std::end (link.stepPositions), std::begin (editorState.stepPositions));

@@ -286,6 +286,7 @@ void storeReceived (const uint8_t* bytes, int size, InstrumentData& data, Receiv
 
         case (int) Command::songEntry:
         {
+            state.deviceSongBank = (uint32_t) a;
             state.deviceSongSlot = (uint32_t) b;
             auto& song = data.songs[a][b];
             copyBytes (song.nameChars, bytes + 6, songNameLength);

@@ -61,6 +61,7 @@ struct ReceiverState
     // Written by the stores.
     int currentProgram = 0;
     uint32_t ackValue = 0;
+    uint32_t deviceSongBank = 0; // the bank of the last song entry
     uint32_t deviceSongSlot = 0;
     uint32_t deviceSongPart = 0;
     uint8_t stepPositions[4] {};

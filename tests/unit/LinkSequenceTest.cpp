@@ -15,6 +15,7 @@
 #include "data/InstrumentFiles.h"
 #include "data/ProgramNames.h"
 #include "data/ProgramPacking.h"
+#include "data/SongLists.h"
 #include "data/TimbreDecode.h"
 #include "editor/MainComponent.h"
 #include "link/ConnectionTexts.h"
@@ -23,7 +24,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <map>
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -65,7 +68,15 @@ enum class Ev
     lateEnd,        // a = 1: the dump's end waits for a release
     cutShort,       // a = the dump's length in messages (-1: the whole dump)
     timeOut,        // the reply time-out fires
-    keepAlive       // the keep-alive tick
+    keepAlive,      // the keep-alive tick
+    version,        // the instrument's version from now on: a = 0 good, 1 firmware too old, 2 format too new
+    panelDump,      // the instrument sends its whole dump on its own
+    order,          // the order of the dump's data from now on: a = 0 usual, 1 reversed, other: shuffled from a
+    songEdit,       // EDIT LIST opened if closed, then a = the list operation at row b
+    songClose,      // the EDIT LIST panel closed
+    songStore,      // STORE of the edited list, confirmed
+    queuedThen      // what waits arrives and waits for the message thread, which first sees: a = 0 the time-out,
+                    // 1 the tab switched off, 2 the tab switched on
 };
 
 /** An event with its arguments; printed as a row writes it. */
@@ -143,7 +154,24 @@ void addShown (const juce::Component& component, const char* page, std::vector<C
         shown.push_back (
             {&component, page, kind, std::move (text), value, items, component.isEnabled(), component.isVisible()});
     };
-    if (auto* label = dynamic_cast<const juce::Label*> (&component))
+    if (auto* songs = dynamic_cast<const CustomListBox*> (&component))
+    {
+        // A song list: its rows' texts and its selected row; its own children only draw them.
+        const int count = const_cast<CustomListBox*> (songs)->getNumRows();
+        juce::String rows;
+        for (int row = 0; row < count; ++row)
+            rows << songs->getItemText (row) << "|";
+        add ("song list", rows, songs->getSelectedRow(), count);
+        return;
+    }
+    if (auto* pad = dynamic_cast<const Pad*> (&component))
+    {
+        juce::String lines;
+        for (int line = 0; line < Pad::numLines; ++line)
+            lines << pad->lineTexts[line] << " (" << pad->lineColours[line].toDisplayString (true) << ") ";
+        add ("pad", lines, pad->findColour (Pad::backgroundColourId).getARGB(), 0);
+    }
+    else if (auto* label = dynamic_cast<const juce::Label*> (&component))
         add ("label", label->getText(), 0, 0);
     else if (auto* list = dynamic_cast<const juce::ComboBox*> (&component))
         add ("list", list->getText(), list->getSelectedId(), list->getNumItems());
@@ -177,6 +205,7 @@ struct Session
         editor.liveTabButton.setToggleState (true, juce::sendNotificationSync);
         editor.liveModeButtons[LiveLayout::liveSet1Mode].setToggleState (true, juce::sendNotificationSync);
         carry();
+        lastRecords = editor.data;
     }
 
     ~Session()
@@ -204,6 +233,8 @@ struct Session
 
     void clickConnect (bool on)
     {
+        if (on)
+            offlineEdits = {}; // the new attempt's dump supersedes them
         editor.connectButton.setToggleState (on, juce::dontSendNotification);
         editor.buttonClicked (&editor.connectButton);
     }
@@ -248,8 +279,27 @@ struct Session
                 return "cancel: " + std::to_string (requests) + " dump requests since Cancel";
         }
 
+        if (!storeProblem.empty())
+            return "store: " + storeProblem;
+
+        if (auto undone = undoneEdit(); !undone.empty())
+            return "edit undone: " + undone;
+
+        // Not connected, the records change only by the musician's own edits: an attempt that does not
+        // connect, and anything from a closed input, leaves them as they were.
+        if (!editor.connected && !musicianEvent)
+            if (auto changed = editorRecordsDiffer (data(), lastRecords); !changed.empty())
+                return "offline records: the " + changed + " changed while not connected";
+        lastRecords = data();
+
         if (editor.connected && instrument.heldReplyCount() == 0 && !windowShown())
         {
+            if (!songAnswerAwaited()
+                && (editor.currentSongBank != instrument.currentSongBank
+                    || editor.currentSongSlot != instrument.currentSongSlot))
+                return "song position: connected at " + std::to_string (editor.currentSongBank) + "/"
+                       + std::to_string (editor.currentSongSlot) + ", the instrument's is "
+                       + std::to_string (instrument.currentSongBank) + "/" + std::to_string (instrument.currentSongSlot);
             if (auto differs = recordsDiffer(); !differs.empty())
                 return "records: connected, the editor's " + differs + " differ";
             if (editor.currentProgram != instrument.currentProgram)
@@ -327,7 +377,7 @@ struct Session
         for (const auto& difference :
              {differs ("system data", mine.systemData, theirs.systemData),
               differs ("edited program", programs[0], programs[1]), differs ("timbres", mine.timbres, decoded.timbres),
-              differs ("songs", mine.songs, theirs.songs),
+              songsDiffer (mine, theirs),
               differs ("user sequences", mine.userSequences, theirs.userSequences),
               differs ("section order", mine.sectionOrder, theirs.sectionOrder),
               differs ("module versions", mine.moduleVersions, theirs.moduleVersions)})
@@ -336,7 +386,74 @@ struct Session
         return mine.programNames != theirs.programNames ? "program names" : "";
     }
 
-    /** Refreshes the SYSTEM, TIMBRE and EFFECTS controls from the records; what that changed, if anything. */
+    /** A song list operation waits for the instrument's answer: the list shows the old bank until it comes. */
+    bool songAnswerAwaited() const
+    {
+        const auto operation = (MainComponent::PendingOperation)editor.pendingOperation.load();
+        return operation == MainComponent::PendingOperation::selectSongPosition
+               || operation == MainComponent::PendingOperation::refreshSongBank
+               || operation == MainComponent::PendingOperation::loadStoreListBank;
+    }
+
+    /** The SOUND COLLECTION list filled again from the module versions: whether its items changed. */
+    std::string soundListChanges()
+    {
+        auto& list = editor.sectionTimbreComboBoxes[3];
+        const int items = list.getNumItems(), selected = list.getSelectedId();
+        editor.fillSoundCollectionComboBox();
+        list.setSelectedId (selected, juce::dontSendNotification);
+        if (list.getNumItems() == items)
+            return {};
+        return "SOUND COLLECTION list: " + std::to_string (items) + " sounds, its module versions give "
+               + std::to_string (list.getNumItems());
+    }
+
+    /** The instrument's song banks (the edited list, bank 9, is the editor's own until it is stored). */
+    static std::string songsDiffer (const InstrumentData& mine, const InstrumentData& theirs)
+    {
+        for (int bank = 0; bank < SongDirectory::editBank; ++bank)
+            for (int slot = 0; slot < SongDirectory::songsPerBank; ++slot)
+                if (!sameBytes (mine.songs[bank][slot], theirs.songs[bank][slot]))
+                    return "songs (bank " + std::to_string (bank) + ", slot " + std::to_string (slot) + ")";
+        return {};
+    }
+
+    /** The first record that differs between two sets of the editor's records; empty when all agree. */
+    static std::string editorRecordsDiffer (const InstrumentData& now, const InstrumentData& before)
+    {
+        const std::pair<const char*, bool> records[] = {
+            {"system data", sameBytes (now.systemData, before.systemData)},
+            {"edited program", sameBytes (now.editProgram, before.editProgram)},
+            {"timbres", sameBytes (now.timbres, before.timbres)},
+            {"songs", sameBytes (now.songs, before.songs)},
+            {"user sequences", sameBytes (now.userSequences, before.userSequences)},
+            {"edit sequence", sameBytes (now.editSequence, before.editSequence)},
+            {"section order", sameBytes (now.sectionOrder, before.sectionOrder)},
+            {"module versions", sameBytes (now.moduleVersions, before.moduleVersions)},
+            {"program names", now.programNames == before.programNames},
+        };
+        for (const auto& [name, same] : records)
+            if (!same)
+                return name;
+        return {};
+    }
+
+    /** The musician's edits made while not connected that the records no longer hold. */
+    std::string undoneEdit()
+    {
+        for (const auto& [byte, value] : offlineEdits.programBytes)
+            if (data().editProgram.get (byte) != value)
+                return "program byte " + std::to_string (byte) + " set to " + std::to_string (value) + " holds "
+                       + std::to_string (data().editProgram.get (byte));
+        if (offlineEdits.editedList.has_value()
+            && std::memcmp (offlineEdits.editedList->data(), data().songs[SongDirectory::editBank],
+                            sizeof (*offlineEdits.editedList)) != 0)
+            return "the edited song list";
+        return {};
+    }
+
+    /** Refreshes the SYSTEM, TIMBRE, EFFECTS and SONG controls, the EDIT LIST panel's lists and the live-set
+        pads from the records; what that changed, if anything. */
     std::string refreshChanges()
     {
         const auto snapshot = [this]
@@ -355,17 +472,41 @@ struct Session
             };
             for (const auto& [page, name] : pages)
                 addShown (*page, name, shown);
+            if (!songAnswerAwaited())
+                for (juce::Component* control : {static_cast<juce::Component*> (&editor.songListPanel),
+                                                 static_cast<juce::Component*> (&editor.songBankComboBox),
+                                                 static_cast<juce::Component*> (&editor.songListBox)})
+                    addShown (*control, "SONG", shown);
+            if (editor.songEditPanel.isVisible())
+                addShown (editor.songEditPanel, "EDIT LIST", shown);
+            for (auto& pad : editor.songPartPads)
+                addShown (pad, "LIVE song part", shown);
+            if (!padChoice.has_value())
+                for (auto& pad : editor.liveSetPads)
+                    addShown (pad, "LIVE SET", shown);
             return shown;
         };
 
         // Refreshing again what a refresh left unchanged, from the same records, would change nothing either.
         const auto before = snapshot();
         const auto& d = data();
+        const std::vector<int> positions = {editor.currentProgram, editor.currentSongBank, editor.currentSongSlot,
+                                            editor.currentSongPart, (int)songAnswerAwaited(), (int)padChoice.has_value(),
+                                            (int)editor.songEditPanel.isVisible()};
         if (before == refreshed.shown && sameBytes (d.systemData, refreshed.from.systemData)
             && sameBytes (d.editProgram, refreshed.from.editProgram) && sameBytes (d.timbres, refreshed.from.timbres)
-            && sameBytes (d.moduleVersions, refreshed.from.moduleVersions))
+            && sameBytes (d.moduleVersions, refreshed.from.moduleVersions) && sameBytes (d.songs, refreshed.from.songs)
+            && d.programNames == refreshed.from.programNames && positions == refreshed.positions)
             return {};
 
+        if (auto changed = soundListChanges(); !changed.empty())
+            return changed;
+        if (!songAnswerAwaited())
+            editor.showCurrentSongPosition();
+        if (editor.songEditPanel.isVisible())
+            editor.refreshSongEditLists();
+        if (!padChoice.has_value())
+            editor.refreshLiveSetPads();
         editor.refreshSystemPage();
         editor.fillAPianoModelComboBox();
         for (const int section : {ePianoSection, aPianoSection, claviSection})
@@ -379,7 +520,7 @@ struct Session
             return differ.first->describe() + " became " + differ.second->describe();
         if (differ.first != before.end() || differ.second != after.end())
             return "the controls shown changed";
-        refreshed = {after, d};
+        refreshed = {after, d, positions};
         return {};
     }
 
@@ -388,6 +529,7 @@ struct Session
     std::string finish()
     {
         instrument.faults = {};
+        instrument.version = {};
         instrument.releaseHeldReplies();
         carry();
         if (searchBoxShown())
@@ -418,10 +560,19 @@ struct Session
     std::optional<std::pair<int, int>> padChoice; // the program a pad chose, and the current one then
     bool panelChangeOnItsWay = false;             // a program change (the panel's, a pad's answer) held back
     InstrumentData decoded;                       // the instrument's timbres as the editor keeps them after a dump
+    InstrumentData lastRecords;                   // the editor's records after the previous event
+    bool musicianEvent = false;                   // the event was the musician's, who may edit offline
+    std::string storeProblem;                     // a STORE wrote what the panel did not show
+    struct
+    {
+        std::map<int, uint8_t> programBytes;     // program byte -> the value the musician set
+        std::optional<std::array<SongEntry, SongDirectory::songsPerBank>> editedList;
+    } offlineEdits; // the musician's edits made while not connected, until the next CONNECT
     struct
     {
         std::vector<ControlState> shown;
         InstrumentData from;
+        std::vector<int> positions;
     } refreshed; // the controls after the latest refresh that changed none of them, and its records
 };
 
@@ -500,26 +651,41 @@ const Kind kinds[] = {
      },
      [] (Session& s, const Event& e)
      {
+         s.musicianEvent = true;
          s.showPage (s.editor.liveTabButton);
          s.editor.mixerFaders[e.a].setValue (e.b, juce::sendNotificationSync);
+         if (!s.editor.connected)
+         {
+             const int section = LiveLayout::channelSections[e.a];
+             auto& program = s.data().editProgram;
+             const int byte = (int)(program.section (section).data() - program.view().data())
+                              + ProgramLayout::sectionHeaders[section].volumeByte;
+             s.offlineEdits.programBytes[byte] = program.get (byte);
+         }
      }},
-    {Ev::pad, "pad", 3, noWindow,
+    // One operation waits for the instrument's answer at a time: a song bank chosen, or a pad tapped, while
+    // the answer to a song bank choice is still on its way takes its place, and that answer then shows
+    // nothing. Neither is drawn then.
+    {Ev::pad, "pad", 3, [] (Session& s) { return !s.windowShown() && !(s.editor.connected && s.songAnswerAwaited()); },
      [] (Session&, std::mt19937& rng) {
          return Event{Ev::pad, pick (rng, LiveLayout::numLiveSetPads)};
      },
      [] (Session& s, const Event& e)
      {
+         s.musicianEvent = true;
          s.showPage (s.editor.liveTabButton);
          s.padChoice = {s.editor.liveSets[0][e.a], s.editor.currentProgram};
          s.panelChangeOnItsWay |= s.editor.connected && s.instrument.faults.holdReplies;
          s.editor.buttonClicked (&s.editor.liveSetPads[e.a]);
      }},
-    {Ev::songBank, "songBank", 2, noWindow,
+    {Ev::songBank, "songBank", 2,
+     [] (Session& s) { return !s.windowShown() && !(s.editor.connected && s.editor.pendingOperation != 0); },
      [] (Session&, std::mt19937& rng) {
          return Event{Ev::songBank, pick (rng, SongDirectory::editBank)};
      },
      [] (Session& s, const Event& e)
      {
+         s.musicianEvent = true;
          s.showPage (s.editor.songTabButton);
          s.editor.songBankComboBox.setSelectedId (e.a + 1, juce::sendNotificationSync);
      }},
@@ -605,6 +771,119 @@ const Kind kinds[] = {
      plain<Ev::timeOut>, [] (Session& s, const Event&) { s.editor.timerCallback (MainComponent::replyTimeoutTimer); }},
     {Ev::keepAlive, "keepAlive", 2, [] (Session& s) { return s.timerRunning (MainComponent::keepAliveTimer); },
      plain<Ev::keepAlive>, [] (Session& s, const Event&) { s.editor.timerCallback (MainComponent::keepAliveTimer); }},
+    {Ev::version, "version", 1, always,
+     [] (Session&, std::mt19937& rng) {
+         return Event{Ev::version, pick (rng, 3)};
+     },
+     [] (Session& s, const Event& e)
+     {
+         s.instrument.version = {};
+         if (e.a == 1)
+             s.instrument.version.releaseMinor = 9; // 1.09
+         else if (e.a == 2)
+             s.instrument.version.formatLevel = maximumFormatLevel + 1;
+     }},
+    {Ev::panelDump, "panelDump", 2, always, plain<Ev::panelDump>,
+     [] (Session& s, const Event&)
+     {
+         s.panelChangeOnItsWay |= s.instrument.faults.holdReplies;
+         s.instrument.sendDumpOnPanel();
+     }},
+    {Ev::order, "order", 2, always,
+     [] (Session&, std::mt19937& rng) {
+         return Event{Ev::order, pick (rng, 2) == 0 ? pick (rng, 2) : 2 + pick (rng, 1000)};
+     },
+     [] (Session& s, const Event& e)
+     {
+         using Order = SimulatedInstrument::DumpOrder;
+         s.instrument.faults.dumpOrder = e.a == 0 ? Order::usual : e.a == 1 ? Order::reversed : Order::shuffled;
+         s.instrument.faults.dumpShuffleSeed = (uint32_t)e.a;
+     }},
+    {Ev::songEdit, "songEdit", 3, noWindow,
+     [] (Session&, std::mt19937& rng) {
+         return Event{Ev::songEdit, pick (rng, numSongListEdits), pick (rng, SongDirectory::songsPerBank)};
+     },
+     [] (Session& s, const Event& e)
+     {
+         s.musicianEvent = true;
+         s.showPage (s.editor.songTabButton);
+         auto& list = s.data().songs[SongDirectory::editBank];
+         if (!s.editor.songEditPanel.isVisible())
+         {
+             s.editor.songEditButton.setToggleState (true, juce::dontSendNotification);
+             s.editor.showSongEditPanel (true);
+             if (s.offlineEdits.editedList.has_value()) // the musician's list is now this copy
+                 std::copy (std::begin (list), std::end (list), s.offlineEdits.editedList->begin());
+         }
+         std::array<SongEntry, SongDirectory::songsPerBank> before;
+         std::copy (std::begin (list), std::end (list), before.begin());
+         s.editor.selectListRow (s.editor.editListBox, e.b);
+         s.editor.editSongList (e.a);
+         if (!s.editor.connected && std::memcmp (before.data(), list, sizeof (before)) != 0)
+         {
+             s.offlineEdits.editedList.emplace();
+             std::copy (std::begin (list), std::end (list), s.offlineEdits.editedList->begin());
+         }
+     }},
+    {Ev::songClose, "songClose", 1, [] (Session& s) { return !s.windowShown() && s.editor.songEditPanel.isVisible(); },
+     plain<Ev::songClose>,
+     [] (Session& s, const Event&)
+     {
+         s.musicianEvent = true;
+         s.editor.showSongEditPanel (false);
+     }},
+    {Ev::songStore, "songStore", 2, [] (Session& s) { return !s.windowShown() && s.editor.songEditPanel.isVisible(); },
+     plain<Ev::songStore>,
+     [] (Session& s, const Event&)
+     {
+         // What the panel shows when the musician confirms is what the instrument must then hold.
+         s.musicianEvent = true;
+         const int bank = s.editor.editBankComboBox.getSelectedItemIndex();
+         juce::StringArray shown;
+         for (int slot = 0; slot < SongDirectory::songsPerBank; ++slot)
+             shown.add (s.editor.editListBox.getItemText (slot));
+         const bool connected = s.editor.connected;
+         s.editor.songEditStoreButton.setToggleState (true, juce::dontSendNotification);
+         s.editor.showStoreSongListPanel (true);
+         s.editor.confirmStoreSongList (true);
+         s.carry();
+         if (!connected || !SongDirectory::isInstrumentBank (bank))
+             return;
+         for (int slot = 0; slot < SongDirectory::songsPerBank; ++slot)
+             if (songNameOf (s.instrument.state.songs[bank][slot]) != shown[slot])
+             {
+                 s.storeProblem = "LIST " + std::to_string (bank + 1) + " slot " + std::to_string (slot) + " holds '"
+                                  + songNameOf (s.instrument.state.songs[bank][slot]).toStdString()
+                                  + "', the panel showed '" + shown[slot].toStdString() + "'";
+                 return;
+             }
+     }},
+    {Ev::queuedThen, "queuedThen", 2,
+     [] (Session& s) { return s.timerRunning (MainComponent::replyTimeoutTimer) || !s.windowShown(); },
+     [] (Session& s, std::mt19937& rng)
+     {
+         std::vector<int> possible;
+         if (s.timerRunning (MainComponent::replyTimeoutTimer))
+             possible.push_back (0);
+         if (!s.windowShown())
+             possible.push_back (s.tabOn() ? 1 : 2);
+         return Event{Ev::queuedThen, possible[(size_t)pick (rng, (int)possible.size())]};
+     },
+     [] (Session& s, const Event& e)
+     {
+         s.instrument.faults.holdReplies = false;
+         s.instrument.releaseHeldReplies();
+         s.panelChangeOnItsWay = false;
+         s.wire.pump(); // posted to the message thread, not yet handled
+         if (e.a == 0)
+             s.editor.timerCallback (MainComponent::replyTimeoutTimer);
+         else
+         {
+             if (e.a == 2)
+                 s.sentAtCancel.reset();
+             s.clickConnect (e.a == 2);
+         }
+     }},
 };
 
 const Kind& kindOf (Ev ev)
@@ -673,6 +952,7 @@ Outcome play (const std::vector<Event>& list, std::optional<uint32_t> seed = std
             outcome.problem = std::string ("replay: ") + kindOf (event.ev).name + " cannot happen here";
             return outcome;
         }
+        session.musicianEvent = false;
         kindOf (event.ev).run (session, event);
         session.carry();
         if (std::getenv ("KESTOVA_LINK_TRACE") != nullptr)

@@ -119,6 +119,7 @@ kestova::ReceiverState MainComponent::receiverState() const
     state.currentSongSlot = currentSongSlot;
     state.currentProgram = currentProgram;
     state.ackValue = ackValue;
+    state.deviceSongBank = deviceSongBank;
     state.deviceSongSlot = deviceSongSlot;
     state.deviceSongPart = deviceSongPart;
     std::copy (std::begin (stepPositions), std::end (stepPositions), state.stepPositions);
@@ -129,6 +130,7 @@ void MainComponent::keepReceiverState (const ReceiverState& state)
 {
     currentProgram = state.currentProgram;
     ackValue = state.ackValue;
+    deviceSongBank = state.deviceSongBank;
     deviceSongSlot = state.deviceSongSlot;
     deviceSongPart = state.deviceSongPart;
     std::copy (std::begin (state.stepPositions), std::end (state.stepPositions), stepPositions);
@@ -208,11 +210,13 @@ void MainComponent::handleDumpComplete()
 
 void MainComponent::showReceivedDump()
 {
-    // The song position the instrument reported during the dump becomes the editor's (bounded: a position
-    // outside the song directory is not taken).
-    if (data.song ((int) ackValue, (int) deviceSongSlot) != nullptr && (int) ackValue < kestova::SongDirectory::editBank)
+    // The song position the instrument reported last becomes the editor's: the dump reports it with its
+    // bank's acknowledgement and that song's entry, and a song chosen on the panel meanwhile with its entry,
+    // which names its bank too. A position outside the instrument's banks is not taken.
+    if (data.song ((int) deviceSongBank, (int) deviceSongSlot) != nullptr
+        && (int) deviceSongBank < kestova::SongDirectory::editBank)
     {
-        currentSongBank = (int) ackValue;
+        currentSongBank = (int) deviceSongBank;
         currentSongSlot = (int) deviceSongSlot;
     }
     if (deviceSongPart < (uint32_t) kestova::SongEntry::numParts)

@@ -57,6 +57,7 @@ std::atomic<uint32_t> inputTag{0};
 // thread only.
 std::unique_ptr<kestova::PendingDump> pendingDump;
 uint32_t ackValue = 0;
+uint32_t deviceSongBank = 0;
 uint32_t deviceSongSlot = 0;
 uint32_t deviceSongPart = 0;
 uint8_t stepPositions[4] {};
