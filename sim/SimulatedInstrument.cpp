@@ -526,8 +526,8 @@ void SimulatedInstrument::selectProgramOnPanel (int programNumber)
 
 void SimulatedInstrument::sendDumpOnPanel()
 {
-    for (const auto& message : completeDump())
-        reply (message);
+    // Sent after whatever the instrument sent before, a late dump end included.
+    answerAll (completeDump());
 }
 
 FxData effectUnitFor (int panel, int preset)

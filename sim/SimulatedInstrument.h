@@ -57,7 +57,8 @@ public:
         request. */
     std::vector<SysExMessage> completeDump() const;
 
-    /** Sends the complete dump on its own, as the instrument may while connected. */
+    /** Sends the complete dump on its own, as the instrument may while connected (after a dump end it holds
+        back). */
     void sendDumpOnPanel();
 
     /** The 40 entries of a song bank; the instrument's answer to a bank selection, before its ack. */

@@ -81,6 +81,14 @@ namespace
         }
     }
 
+    /** The operations answered with song entries, which are shown once at their end: the dump (1) and the song
+        bank selections (5, 6, 7). A live-set pad's program selection (10) awaits no entries, so a song chosen
+        on the panel meanwhile is shown. */
+    bool awaitsSongEntries (int pendingOperation) noexcept
+    {
+        return pendingOperation == 1 || (pendingOperation >= 5 && pendingOperation <= 7);
+    }
+
     int valueOf14 (const uint8_t* bytes) noexcept { return value14 (bytes[6], bytes[7]); }
     uint8_t valueOf8 (const uint8_t* bytes) noexcept { return (uint8_t) (valueOf14 (bytes) & 0xFF); }
 
@@ -145,7 +153,10 @@ LinkAnswer answerOnLinkThread (const uint8_t* bytes, int size, ReceiverState& st
         if (! state.connected && state.dumpProgress != DumpProgress::dataArriving)
             return {};
         if (! state.connected)
-            state.dumpProgress = DumpProgress::over;
+        {
+            state.dumpProgress = DumpProgress::requested;
+            state.dumpEndArrived = true;
+        }
         return { LinkAction::stopReplyTimeout, { InternalMessage::dumpComplete, 0 } };
     }
 
@@ -195,8 +206,9 @@ Notice noticeOnArrival (const uint8_t* bytes, int size, const ReceiverState& sta
         case (int) Command::programDump:      return state.connected ? Notice { InternalMessage::programReceived, 0 } : Notice {};
         case (int) Command::songPartProgram:  return state.connected ? Notice { InternalMessage::songPartChanged, b } : Notice {};
         case (int) Command::songEntry:
-            return state.connected && state.pendingOperation == 0 ? Notice { InternalMessage::songEntryReceived, a << 8 | b }
-                                                                  : Notice {};
+            return state.connected && ! awaitsSongEntries (state.pendingOperation)
+                       ? Notice { InternalMessage::songEntryReceived, a << 8 | b }
+                       : Notice {};
         case (int) Command::pageTab:          return { InternalMessage::pageTabReceived, bytes[7] };
         case (int) Command::synthPresetDump:  return { InternalMessage::synthPresetReceived, value14 (bytes[4], bytes[5]) };
         case (int) Command::stepPosition:     return { InternalMessage::stepPositionReceived, 0 };

@@ -32,14 +32,15 @@ struct Notice
     dump request, or reports a mismatch; a second one belongs to an earlier attempt and sends nothing. An
     acknowledgement of the dump request ends the request once the request has gone out and data has come
     after it, whatever data and in whatever order: the protocol fixes neither. An acknowledgement before any
-    data, or one when nothing was requested, changes nothing. While connected, every acknowledgement of the
-    dump request ends a dump the instrument sent on its own. */
+    data, or one when nothing was requested, changes nothing. Once an end has been accepted, data and another
+    end after it are a dump the instrument sent on its own; while connected, every acknowledgement of the
+    dump request ends such a dump. */
 enum class DumpProgress : uint8_t
 {
     noRequest,    // the attempt has had no version answer yet
-    requested,    // the dump request went out, none of its data yet
-    dataArriving, // data has come since the request: an acknowledgement now ends the request
-    over          // its end arrived, or the version was refused: this attempt asks for nothing more
+    requested,    // the dump request went out (or its end came), no data since
+    dataArriving, // data has come since: an acknowledgement now ends the dump
+    over          // the version was refused: this attempt asks for nothing
 };
 
 /** The link state the receiver reads and writes besides the data blocks. */
@@ -53,6 +54,7 @@ struct ReceiverState
 
     // Written on the receiving thread.
     bool deviceAlive = false;
+    bool dumpEndArrived = false; // an end of the attempt's dump was accepted
     DumpProgress dumpProgress = DumpProgress::noRequest;
     int formatLevel = 0;
     int firmwareRelease = 0; // major * 100 + minor, full width

@@ -328,9 +328,10 @@ TEST_F (ReceiverTest, TheDumpRequestsAcknowledgementEndsItOnceDataCameAfterTheRe
         { "the panel's page tab only: no data", afterAnswer ({ sysex::pageTab (1) }), false },
         { "no request: data alone", { system, program }, false },
         { "a request already ended", { versionAnswer, system, program, dumpEnd }, false },
-        { "a request ended, then data", { versionAnswer, system, program, dumpEnd, system, program }, false },
-        { "a second version answer after an ended one asks for nothing",
-          { versionAnswer, system, program, dumpEnd, versionAnswer, system, program }, false },
+        { "a request ended, then data: a dump sent on its own", { versionAnswer, system, program, dumpEnd, system,
+                                                                  program }, true },
+        { "a second version answer after an ended one asks for nothing; data after it is a dump of its own",
+          { versionAnswer, system, program, dumpEnd, versionAnswer, system, program }, true },
     };
     for (const auto& row : rows)
     {
@@ -342,7 +343,7 @@ TEST_F (ReceiverTest, TheDumpRequestsAcknowledgementEndsItOnceDataCameAfterTheRe
         const auto reception = receive (dumpEnd);
         EXPECT_EQ (reception.action, row.ends ? LinkAction::stopReplyTimeout : LinkAction::none);
         EXPECT_EQ (reception.notice, (row.ends ? Notice { 12, 0 } : nothing));
-        EXPECT_EQ (receive (dumpEnd).notice, nothing) << "a second acknowledgement is stale";
+        EXPECT_EQ (receive (dumpEnd).notice, nothing) << "a second acknowledgement with no data before it is stale";
     }
 
     // While connected, every acknowledgement of the dump request ends a dump the instrument sent on its own.
@@ -391,6 +392,7 @@ TEST_F (ReceiverTest, VersionAnswerDecidesTheHandshake)
         EXPECT_EQ (second.action, LinkAction::none);
         EXPECT_EQ (second.notice, nothing);
         EXPECT_EQ (state.dumpProgress, first[8] == 20 ? DumpProgress::requested : DumpProgress::over);
+        EXPECT_FALSE (state.dumpEndArrived);
     }
 
     // The exact bytes of the handshake answer.

@@ -294,7 +294,8 @@ struct Session
 
         if (editor.connected && instrument.heldReplyCount() == 0 && !windowShown())
         {
-            if (!songAnswerAwaited()
+            // A dump cut short names songs but reports no position: the editor shows the last song it named.
+            if (!songAnswerAwaited() && instrument.faults.dumpMessageLimit < 0
                 && (editor.currentSongBank != instrument.currentSongBank
                     || editor.currentSongSlot != instrument.currentSongSlot))
                 return "song position: connected at " + std::to_string (editor.currentSongBank) + "/"
@@ -395,6 +396,10 @@ struct Session
                || operation == MainComponent::PendingOperation::loadStoreListBank;
     }
 
+    /** The SONG page shows the current song while connected with no song answer on its way. Not connected,
+        a song bank chosen shows its songs only once the instrument answers, which may never come. */
+    bool songPageChecked() const { return editor.connected && !songAnswerAwaited(); }
+
     /** The SOUND COLLECTION list filled again from the module versions: whether its items changed. */
     std::string soundListChanges()
     {
@@ -472,7 +477,7 @@ struct Session
             };
             for (const auto& [page, name] : pages)
                 addShown (*page, name, shown);
-            if (!songAnswerAwaited())
+            if (songPageChecked())
                 for (juce::Component* control : {static_cast<juce::Component*> (&editor.songListPanel),
                                                  static_cast<juce::Component*> (&editor.songBankComboBox),
                                                  static_cast<juce::Component*> (&editor.songListBox)})
@@ -491,7 +496,7 @@ struct Session
         const auto before = snapshot();
         const auto& d = data();
         const std::vector<int> positions = {editor.currentProgram, editor.currentSongBank, editor.currentSongSlot,
-                                            editor.currentSongPart, (int)songAnswerAwaited(), (int)padChoice.has_value(),
+                                            editor.currentSongPart, (int)songPageChecked(), (int)padChoice.has_value(),
                                             (int)editor.songEditPanel.isVisible()};
         if (before == refreshed.shown && sameBytes (d.systemData, refreshed.from.systemData)
             && sameBytes (d.editProgram, refreshed.from.editProgram) && sameBytes (d.timbres, refreshed.from.timbres)
@@ -501,7 +506,7 @@ struct Session
 
         if (auto changed = soundListChanges(); !changed.empty())
             return changed;
-        if (!songAnswerAwaited())
+        if (songPageChecked())
             editor.showCurrentSongPosition();
         if (editor.songEditPanel.isVisible())
             editor.refreshSongEditLists();
@@ -678,8 +683,17 @@ const Kind kinds[] = {
          s.panelChangeOnItsWay |= s.editor.connected && s.instrument.faults.holdReplies;
          s.editor.buttonClicked (&s.editor.liveSetPads[e.a]);
      }},
+    // The instrument tells a song position with the same messages that answer a song bank choice: a song
+    // chosen on the panel, or a dump sent on its own, still on its way when the musician chooses a bank (or
+    // the other way round) is taken as the answer. Neither is drawn while the other is on its way.
     {Ev::songBank, "songBank", 2,
-     [] (Session& s) { return !s.windowShown() && !(s.editor.connected && s.editor.pendingOperation != 0); },
+     [] (Session& s)
+     {
+         return !s.windowShown()
+                && !(s.editor.connected
+                     && (s.editor.pendingOperation != 0 || s.instrument.faults.holdReplies
+                         || s.instrument.heldReplyCount() > 0));
+     },
      [] (Session&, std::mt19937& rng) {
          return Event{Ev::songBank, pick (rng, SongDirectory::editBank)};
      },
@@ -716,7 +730,7 @@ const Kind kinds[] = {
          s.panelChangeOnItsWay |= s.instrument.faults.holdReplies;
          s.instrument.selectProgramOnPanel (e.a);
      }},
-    {Ev::panelSong, "panelSong", 2, always,
+    {Ev::panelSong, "panelSong", 2, [] (Session& s) { return !(s.editor.connected && s.songAnswerAwaited()); },
      [] (Session&, std::mt19937& rng) {
          return Event{Ev::panelSong, pick (rng, SongDirectory::editBank), pick (rng, SongDirectory::songsPerBank)};
      },
@@ -752,7 +766,7 @@ const Kind kinds[] = {
          s.instrument.releaseHeldReplies();
          s.panelChangeOnItsWay = false;
      }},
-    {Ev::lateEnd, "lateEnd", 2, always,
+    {Ev::lateEnd, "lateEnd", 4, always,
      [] (Session& s, std::mt19937&) {
          return Event{Ev::lateEnd, s.instrument.faults.lateDumpAcknowledgement ? 0 : 1};
      },
@@ -783,9 +797,22 @@ const Kind kinds[] = {
          else if (e.a == 2)
              s.instrument.version.formatLevel = maximumFormatLevel + 1;
      }},
-    {Ev::panelDump, "panelDump", 2, always, plain<Ev::panelDump>,
-     [] (Session& s, const Event&)
+    {Ev::panelDump, "panelDump", 2, [] (Session& s) { return !(s.editor.connected && s.songAnswerAwaited()); },
+     [] (Session& s, std::mt19937& rng) {
+         return Event{Ev::panelDump, pick (rng, 2) == 0 ? s.instrument.currentProgram : pick (rng, numPrograms)};
+     },
+     [] (Session& s, const Event& e)
      {
+         // A program renamed on the instrument (stored under a new name), which only the dump tells.
+         const auto name = "Renamed " + juce::String (s.instrument.dumpsSent);
+         s.instrument.state.programNames.set (e.a, name);
+         for (auto* program : {&s.instrument.storedPrograms[e.a], &s.instrument.state.editProgram})
+         {
+             if (program == &s.instrument.state.editProgram && e.a != s.instrument.currentProgram)
+                 continue;
+             std::fill (std::begin (program->nameChars), std::end (program->nameChars), (uint8_t)0);
+             std::memcpy (program->nameChars, name.toRawUTF8(), (size_t)name.length());
+         }
          s.panelChangeOnItsWay |= s.instrument.faults.holdReplies;
          s.instrument.sendDumpOnPanel();
      }},
@@ -832,7 +859,15 @@ const Kind kinds[] = {
          s.musicianEvent = true;
          s.editor.showSongEditPanel (false);
      }},
-    {Ev::songStore, "songStore", 2, [] (Session& s) { return !s.windowShown() && s.editor.songEditPanel.isVisible(); },
+    // Its answer is a song position too (see songBank).
+    {Ev::songStore, "songStore", 2,
+     [] (Session& s)
+     {
+         return !s.windowShown() && s.editor.songEditPanel.isVisible()
+                && !(s.editor.connected
+                     && (s.editor.pendingOperation != 0 || s.instrument.faults.holdReplies
+                         || s.instrument.heldReplyCount() > 0));
+     },
      plain<Ev::songStore>,
      [] (Session& s, const Event&)
      {
@@ -1011,7 +1046,7 @@ const Row rows[] = {
      {{Ev::hold}, {Ev::connect}, {Ev::cancel}, {Ev::connect}, {Ev::cancel}, {Ev::release}}},
     {"a failed attempt's late version answer arriving in the next attempt",
      {{Ev::hold}, {Ev::connect}, {Ev::timeOut}, {Ev::connect}, {Ev::release}}},
-    {"a failed attempt's late end in the middle of the next attempt's cut-short dump",
+    {"a failed attempt's late end, which the instrument sends before the next attempt's answers",
      {{Ev::connect},
       {Ev::tabOff},
       {Ev::lateEnd, 1},
@@ -1022,6 +1057,24 @@ const Row rows[] = {
       {Ev::fader, 0, 19},
       {Ev::connect},
       {Ev::release}}},
+    {"a cancelled attempt's late end before the next attempt's version answer",
+     {{Ev::lateEnd, 1}, {Ev::connect}, {Ev::cancel}, {Ev::lateEnd}, {Ev::connect}, {Ev::release}}},
+    {"a fader moved after Cancel, then the late end", {{Ev::lateEnd, 1}, {Ev::connect}, {Ev::cancel}, {Ev::fader, 0, 12}, {Ev::release}}},
+    {"the song list edited after Cancel, then the late end",
+     {{Ev::lateEnd, 1}, {Ev::connect}, {Ev::cancel}, {Ev::songEdit, 4, 10}, {Ev::release}}},
+    {"the song edit panel opened after Cancel, then the late end, then STORE",
+     {{Ev::lateEnd, 1}, {Ev::connect}, {Ev::cancel}, {Ev::songEdit, 4, 0}, {Ev::release}, {Ev::songStore}}},
+    {"a dump cut short, then the time-out", {{Ev::cutShort, 300}, {Ev::connect}, {Ev::timeOut}}},
+    {"the dump's data reversed", {{Ev::order, 1}, {Ev::connect}}},
+    {"the dump's data shuffled, its end late after Cancel",
+     {{Ev::order, 7}, {Ev::lateEnd, 1}, {Ev::connect}, {Ev::cancel}, {Ev::release}}},
+    {"a dump sent while connected renames the current program", {{Ev::connect}, {Ev::panelDump, 37}}},
+    {"the version answer and the dump wait when the time-out fails the attempt",
+     {{Ev::hold}, {Ev::connect}, {Ev::queuedThen}}},
+    {"a dump sent on its own just after the attempt's late end", {{Ev::lateEnd, 1}, {Ev::queuedThen, 2}, {Ev::panelDump, 37}, {Ev::release}}},
+    {"a keep-alive answer arriving in the next attempt after Cancel",
+     {{Ev::connect}, {Ev::hold}, {Ev::keepAlive}, {Ev::tabOff}, {Ev::connect}, {Ev::cancel}, {Ev::release}}},
+    {"firmware too old", {{Ev::version, 1}, {Ev::connect}, {Ev::cancel}}},
     {"a program chosen on the panel just after the dump's end",
      {{Ev::hold}, {Ev::connect}, {Ev::release, 1}, {Ev::panelProgram, 232}, {Ev::release}}},
 };

@@ -109,6 +109,7 @@ void MainComponent::beginConnectAttempt()
     waitingMismatchText = {};
     editsNotSent = false;
     dumpProgress = DumpProgress::noRequest;
+    dumpEndArrived = false;
     pendingDump = std::make_unique<PendingDump> (data, receiverState());
 }
 
@@ -117,6 +118,7 @@ void MainComponent::closeMidiInput()
     midiInput.reset(); // stops its callback first
     ++inputTag;
     dumpProgress = DumpProgress::noRequest;
+    dumpEndArrived = false;
     pendingDump.reset();
 }
 

@@ -32,6 +32,8 @@ void MainComponent::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
             state.dumpProgress = dumpProgress;
             const auto answer = receiver::answerOnLinkThread (sysexBuffer, size, state);
             dumpProgress = state.dumpProgress;
+            if (state.dumpEndArrived)
+                dumpEndArrived = true;
 
             if (state.deviceAlive)
                 deviceAlive = true;
@@ -63,7 +65,7 @@ void MainComponent::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
             const auto progress = receiver::progressOnArrival (sysexBuffer, size, dumpProgress);
             dumpProgress = progress;
             int awaited = pendingOperation;
-            if (awaited == (int) PendingOperation::awaitingDump && progress == DumpProgress::over)
+            if (awaited == (int) PendingOperation::awaitingDump && dumpEndArrived)
                 awaited = (int) PendingOperation::none;
             postMessage (new InternalMessage (sysexBuffer, size, awaited, input));
             break;

@@ -49,6 +49,8 @@ bool editsNotSent = false;
 // it). Read and written on the MIDI input thread; closing the input and beginning an attempt start it afresh
 // while no input is open.
 std::atomic<kestova::DumpProgress> dumpProgress{kestova::DumpProgress::noRequest};
+// The end of the attempt's dump has arrived on the MIDI input thread: the dump is no longer awaited there.
+std::atomic<bool> dumpEndArrived{false};
 // The tag of the open input, raised each time an input is closed: a message that a closed input posted and
 // that is still queued is dropped when it is handled. Written on the message thread while no input is open.
 std::atomic<uint32_t> inputTag{0};
