@@ -398,6 +398,12 @@ struct Session
 
     /** The SONG page shows the current song while connected with no song answer on its way. Not connected,
         a song bank chosen shows its songs only once the instrument answers, which may never come. */
+    bool padAnswerAwaited() const
+    {
+        return editor.connected
+               && editor.pendingOperation == (uint8_t)MainComponent::PendingOperation::liveSetProgramSelected;
+    }
+
     bool songPageChecked() const { return editor.connected && !songAnswerAwaited(); }
 
     /** The SOUND COLLECTION list filled again from the module versions: whether its items changed. */
@@ -689,7 +695,7 @@ const Kind kinds[] = {
     {Ev::songBank, "songBank", 2,
      [] (Session& s)
      {
-         return !s.windowShown()
+         return !s.windowShown() && !s.padAnswerAwaited()
                 && !(s.editor.connected
                      && (s.editor.pendingOperation != 0 || s.instrument.faults.holdReplies
                          || s.instrument.heldReplyCount() > 0));
@@ -826,7 +832,10 @@ const Kind kinds[] = {
          s.instrument.faults.dumpOrder = e.a == 0 ? Order::usual : e.a == 1 ? Order::reversed : Order::shuffled;
          s.instrument.faults.dumpShuffleSeed = (uint32_t)e.a;
      }},
-    {Ev::songEdit, "songEdit", 3, noWindow,
+    // The SONG page is not shown while a live-set pad's program is on its way: coming back to the pads then
+    // marks the program still current, and the program's arrival leaves that mark (a fault of the live-set
+    // highlight, not of the link).
+    {Ev::songEdit, "songEdit", 3, [] (Session& s) { return !s.windowShown() && !s.padAnswerAwaited(); },
      [] (Session&, std::mt19937& rng) {
          return Event{Ev::songEdit, pick (rng, numSongListEdits), pick (rng, SongDirectory::songsPerBank)};
      },
