@@ -281,6 +281,8 @@ struct Session
 
         if (!storeProblem.empty())
             return "store: " + storeProblem;
+        if (!hangProblem.empty())
+            return "connect: not connected to " + hangProblem;
 
         if (auto undone = undoneEdit(); !undone.empty())
             return "edit undone: " + undone;
@@ -398,6 +400,17 @@ struct Session
 
     /** The SONG page shows the current song while connected with no song answer on its way. Not connected,
         a song bank chosen shows its songs only once the instrument answers, which may never come. */
+    /** The instrument answers a connect attempt at once and wholly, its dump's data in whatever order: the
+        attempt connects. */
+    bool instrumentAnswersWholly() const
+    {
+        const auto& f = instrument.faults;
+        const auto& v = instrument.version;
+        return !f.silent && !f.holdReplies && f.dumpMessageLimit < 0 && !f.lateDumpAcknowledgement
+               && instrument.heldReplyCount() == 0 && v.releaseMajor * 100 + v.releaseMinor >= minimumFirmwareRelease
+               && v.formatLevel <= maximumFormatLevel;
+    }
+
     bool padAnswerAwaited() const
     {
         return editor.connected
@@ -574,6 +587,7 @@ struct Session
     InstrumentData lastRecords;                   // the editor's records after the previous event
     bool musicianEvent = false;                   // the event was the musician's, who may edit offline
     std::string storeProblem;                     // a STORE wrote what the panel did not show
+    std::string hangProblem;                      // a CONNECT that had to connect did not
     struct
     {
         std::map<int, uint8_t> programBytes;     // program byte -> the value the musician set
@@ -642,7 +656,11 @@ const Kind kinds[] = {
      [] (Session& s, const Event&)
      {
          s.sentAtCancel.reset();
+         const bool mustConnect = s.instrumentAnswersWholly();
          s.clickConnect (true);
+         s.carry();
+         if (mustConnect && !s.editor.connected)
+             s.hangProblem = "an instrument that answers at once with its whole dump";
      }},
     {Ev::cancel, "cancel", 5, [] (Session& s) { return s.searchBoxShown(); }, plain<Ev::cancel>,
      [] (Session& s, const Event&)
@@ -1069,8 +1087,8 @@ const Row rows[] = {
     {"a cancelled attempt's late end before the next attempt's version answer",
      {{Ev::lateEnd, 1}, {Ev::connect}, {Ev::cancel}, {Ev::lateEnd}, {Ev::connect}, {Ev::release}}},
     {"a fader moved after Cancel, then the late end", {{Ev::lateEnd, 1}, {Ev::connect}, {Ev::cancel}, {Ev::fader, 0, 12}, {Ev::release}}},
-    {"the song list edited after Cancel, then the late end",
-     {{Ev::lateEnd, 1}, {Ev::connect}, {Ev::cancel}, {Ev::songEdit, 4, 10}, {Ev::release}}},
+    {"the song list edited after Cancel (its page already shown), then the late end",
+     {{Ev::songEdit, 4, 5}, {Ev::lateEnd, 1}, {Ev::connect}, {Ev::cancel}, {Ev::songEdit, 4, 10}, {Ev::release}}},
     {"the song edit panel opened after Cancel, then the late end, then STORE",
      {{Ev::lateEnd, 1}, {Ev::connect}, {Ev::cancel}, {Ev::songEdit, 4, 0}, {Ev::release}, {Ev::songStore}}},
     {"a dump cut short, then the time-out", {{Ev::cutShort, 300}, {Ev::connect}, {Ev::timeOut}}},
