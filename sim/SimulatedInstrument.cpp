@@ -86,28 +86,19 @@ SimulatedInstrument::SimulatedInstrument (ReplyCallback replyCallback) : callbac
 
 void SimulatedInstrument::reply (const SysExMessage& message)
 {
-    if (faults.silent)
-        return;
-    if (faults.holdReplies)
-        heldReplies.push_back (message);
-    else if (callback)
-        callback (message);
-}
-
-void SimulatedInstrument::answerAll (const std::vector<SysExMessage>& messages)
-{
-    for (const auto& message : messages)
-        answer (message);
-}
-
-void SimulatedInstrument::answer (const SysExMessage& message)
-{
+    // The instrument sends in order: everything waits behind a dump end held back.
     if (faults.silent)
         return;
     if (faults.holdReplies || dumpEndHeld)
         heldReplies.push_back (message);
     else if (callback)
         callback (message);
+}
+
+void SimulatedInstrument::replyAll (const std::vector<SysExMessage>& messages)
+{
+    for (const auto& message : messages)
+        reply (message);
 }
 
 void SimulatedInstrument::releaseHeldReplies()
@@ -206,7 +197,7 @@ void SimulatedInstrument::handle (const uint8_t* bytes, int size)
             if (dumpDelivered && faults.ignoreKeepAlive)
                 return;
             ++pingsAnswered;
-            answer (sysex::versionInfo (version.formatLevel, version.releaseMajor, version.releaseMinor, version.model));
+            reply (sysex::versionInfo (version.formatLevel, version.releaseMajor, version.releaseMinor, version.model));
             return;
 
         case (int) Command::dumpRequest:
@@ -229,12 +220,12 @@ void SimulatedInstrument::handle (const uint8_t* bytes, int size)
             const bool endLate = faults.lateDumpAcknowledgement && whole && ! faults.silent;
             if (! endLate)
             {
-                answerAll (dump);
+                replyAll (dump);
                 return;
             }
             auto end = std::move (dump.back());
             dump.pop_back();
-            answerAll (dump);
+            replyAll (dump);
             heldReplies.push_back (std::move (end));
             dumpEndHeld = true;
             return;
@@ -278,7 +269,7 @@ void SimulatedInstrument::handle (const uint8_t* bytes, int size)
 
         case (int) Command::selectProgram:
             if (loadProgram (in.v14 (4)))
-                answer (sysex::programDump (program, currentProgram));
+                reply (sysex::programDump (program, currentProgram));
             return;
 
         case (int) Command::storeProgram:
@@ -339,8 +330,8 @@ void SimulatedInstrument::handle (const uint8_t* bytes, int size)
                 currentSongBank = bank;
                 currentSongSlot = b;
             }
-            answerAll (songBank (bank));
-            answer (sysex::ack ((Command) in.at (3), bank));
+            replyAll (songBank (bank));
+            reply (sysex::ack ((Command) in.at (3), bank));
             return;
         }
 
@@ -527,7 +518,7 @@ void SimulatedInstrument::selectProgramOnPanel (int programNumber)
 void SimulatedInstrument::sendDumpOnPanel()
 {
     // Sent after whatever the instrument sent before, a late dump end included.
-    answerAll (completeDump());
+    replyAll (completeDump());
 }
 
 FxData effectUnitFor (int panel, int preset)

@@ -108,11 +108,10 @@ public:
     SysExMessage lastCurve;
 
 private:
-    /** A message of the instrument's own: waits only while replies are held. */
+    /** Sends a message, or holds it while replies are held or a dump end waits (the instrument sends in
+        order). */
     void reply (const SysExMessage& message);
-    /** An answer to the editor: also waits behind a dump's end held back, as an instrument answers in order. */
-    void answer (const SysExMessage& message);
-    void answerAll (const std::vector<SysExMessage>& messages);
+    void replyAll (const std::vector<SysExMessage>& messages);
     /** Makes a stored program the current one; false for a number outside the list. */
     bool loadProgram (int number);
     void handle (const uint8_t* bytes, int size);

@@ -411,6 +411,9 @@ struct Session
                && v.formatLevel <= maximumFormatLevel;
     }
 
+    /** What the instrument sends now waits: replies are held, or a late dump end holds them behind it. */
+    bool repliesWait() const { return instrument.faults.holdReplies || instrument.heldReplyCount() > 0; }
+
     bool padAnswerAwaited() const
     {
         return editor.connected
@@ -704,7 +707,7 @@ const Kind kinds[] = {
          s.musicianEvent = true;
          s.showPage (s.editor.liveTabButton);
          s.padChoice = {s.editor.liveSets[0][e.a], s.editor.currentProgram};
-         s.panelChangeOnItsWay |= s.editor.connected && s.instrument.faults.holdReplies;
+         s.panelChangeOnItsWay |= s.editor.connected && s.repliesWait();
          s.editor.buttonClicked (&s.editor.liveSetPads[e.a]);
      }},
     // The instrument tells a song position with the same messages that answer a song bank choice: a song
@@ -742,7 +745,7 @@ const Kind kinds[] = {
      },
      [] (Session& s, const Event& e)
      {
-         s.panelChangeOnItsWay |= s.instrument.faults.holdReplies;
+         s.panelChangeOnItsWay |= s.repliesWait();
          s.instrument.turnParameter (e.a, e.b, e.c);
      }},
     {Ev::panelProgram, "panelProgram", 2, always,
@@ -751,7 +754,7 @@ const Kind kinds[] = {
      },
      [] (Session& s, const Event& e)
      {
-         s.panelChangeOnItsWay |= s.instrument.faults.holdReplies;
+         s.panelChangeOnItsWay |= s.repliesWait();
          s.instrument.selectProgramOnPanel (e.a);
      }},
     {Ev::panelSong, "panelSong", 2, [] (Session& s) { return !(s.editor.connected && s.songAnswerAwaited()); },
@@ -837,7 +840,7 @@ const Kind kinds[] = {
              std::fill (std::begin (program->nameChars), std::end (program->nameChars), (uint8_t)0);
              std::memcpy (program->nameChars, name.toRawUTF8(), (size_t)name.length());
          }
-         s.panelChangeOnItsWay |= s.instrument.faults.holdReplies;
+         s.panelChangeOnItsWay |= s.repliesWait();
          s.instrument.sendDumpOnPanel();
      }},
     {Ev::order, "order", 2, always,
