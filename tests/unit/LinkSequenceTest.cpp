@@ -856,7 +856,7 @@ const Kind kinds[] = {
     // The SONG page is not shown while a live-set pad's program is on its way: coming back to the pads then
     // marks the program still current, and the program's arrival leaves that mark (a fault of the live-set
     // highlight, not of the link).
-    {Ev::songEdit, "songEdit", 3, [] (Session& s) { return !s.windowShown() && !s.padAnswerAwaited(); },
+    {Ev::songEdit, "songEdit", 4, [] (Session& s) { return !s.windowShown() && !s.padAnswerAwaited(); },
      [] (Session&, std::mt19937& rng) {
          return Event{Ev::songEdit, pick (rng, numSongListEdits), pick (rng, SongDirectory::songsPerBank)};
      },
@@ -1091,7 +1091,14 @@ const Row rows[] = {
      {{Ev::lateEnd, 1}, {Ev::connect}, {Ev::cancel}, {Ev::lateEnd}, {Ev::connect}, {Ev::release}}},
     {"a fader moved after Cancel, then the late end", {{Ev::lateEnd, 1}, {Ev::connect}, {Ev::cancel}, {Ev::fader, 0, 12}, {Ev::release}}},
     {"the song list edited after Cancel (its page already shown), then the late end",
-     {{Ev::songEdit, 4, 5}, {Ev::lateEnd, 1}, {Ev::connect}, {Ev::cancel}, {Ev::songEdit, 4, 10}, {Ev::release}}},
+     {{Ev::connect},
+      {Ev::songEdit, 4, 5},
+      {Ev::tabOff},
+      {Ev::lateEnd, 1},
+      {Ev::connect},
+      {Ev::cancel},
+      {Ev::songEdit, 4, 10},
+      {Ev::release}}},
     {"the song edit panel opened after Cancel, then the late end, then STORE",
      {{Ev::lateEnd, 1}, {Ev::connect}, {Ev::cancel}, {Ev::songEdit, 4, 0}, {Ev::release}, {Ev::songStore}}},
     {"a dump cut short, then the time-out", {{Ev::cutShort, 300}, {Ev::connect}, {Ev::timeOut}}},
