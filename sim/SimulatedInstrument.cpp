@@ -295,9 +295,19 @@ void SimulatedInstrument::handle (const uint8_t* bytes, int size)
             return;
 
         case (int) Command::songPartProgram:
-            if (auto* song = state.song (currentSongBank, currentSongSlot))
-                song->setPartProgram (b, in.v14 (6));
+        {
+            // A part selected: the current song keeps its program, the instrument reports the part and plays
+            // the program, which it loads and sends whole as it answers a program selection.
+            const int number = in.v14 (6);
+            auto* song = state.song (currentSongBank, currentSongSlot);
+            if (song == nullptr || ! ProgramNumber::isValid (number) || ! song->setPartProgram (b, number))
+                return;
+            currentProgram = number;
+            program = storedPrograms[number];
+            reply (sysex::songPartProgram (b, number));
+            reply (sysex::programDump (program, number));
             return;
+        }
 
         case (int) Command::songEntry:
             if (auto* song = state.song (a, b); song != nullptr && in.has (songEntrySize))

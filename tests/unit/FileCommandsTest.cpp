@@ -1,10 +1,12 @@
 // The editor's file commands end to end: the dialogs answered by a script, the messages by scripted
 // alerts, the files in a folder of their own and what reaches the instrument recorded.
+#include "ConnectedEditor.h"
 #include "LinkTestSupport.h"
 #include "SameBytes.h"
 #include "ScriptedAlerts.h"
 #include "ScriptedDialogs.h"
 #include "data/Defaults.h"
+#include "data/ProgramNames.h"
 #include "editor/MainComponent.h"
 #include "link/MessageBuilders.h"
 
@@ -481,4 +483,77 @@ TEST_F (FileCommandsTest, StoringAUserSequenceNeedsAYes)
     const auto questions = alerts->windows.size();
     editor.storeUserSequence();
     EXPECT_EQ (alerts->windows.size(), questions);
+}
+
+//==============================================================================
+TEST (FileLoadConnected, AProgramFileIsStoredWhereTheQuestionSaid)
+{
+    // The question names the current program, 37 (C06). The instrument may select others while it waits
+    // (its loop handles what arrives): a "Yes" still stores the file at 37, and nowhere else.
+    const struct
+    {
+        const char* name;
+        std::vector<int> selectedMeanwhile;
+        int answer;
+        int storedAt; // -1: nothing stored
+    } rows[] = {
+        {"a program selected on the instrument, then Yes", {99}, fileText::yesCode, 37},
+        {"two programs selected, then Yes", {99, 5}, fileText::yesCode, 37},
+        {"a program selected, then No", {99}, fileText::noCode, -1},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.name);
+        ConnectedEditor link;
+        auto& editor = link.editor;
+        auto& instrument = link.instrument;
+        auto dialogs = std::make_unique<ScriptedDialogs>();
+        const auto folder = juce::File::createTempFile ("load");
+        folder.createDirectory();
+        const auto file = folder.getChildFile ("Loaded Piano.KXP");
+        const auto bytes = ProgramFile::bytesOf (namedPatternedProgram());
+        ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
+        dialogs->answer = file;
+        editor.fileDialogs = std::move (dialogs);
+        ASSERT_TRUE (link.connect());
+        ASSERT_EQ (editor.currentProgram, 37);
+
+        const std::vector<ProgramData> stored (std::begin (instrument.storedPrograms),
+                                               std::end (instrument.storedPrograms));
+        const auto listed = editor.data.programNames;
+        juce::String question;
+        link.alerts->answerModal = [&] (ScriptedAlerts::Window& window)
+        {
+            question = window.content.message;
+            for (const int program : row.selectedMeanwhile)
+                instrument.selectProgramOnPanel (program);
+            link.carry();
+            return row.answer;
+        };
+        editor.openProgramFile();
+        link.carry();
+        folder.deleteRecursively();
+
+        EXPECT_EQ (question, "  Program: \"C06  " + listed[37] + "\" will be lost.  Are you sure?  ");
+        EXPECT_EQ (instrument.programsStored, row.storedAt < 0 ? 0 : 1);
+        for (int number = 0; number < numPrograms; ++number)
+        {
+            if (number == row.storedAt)
+                continue;
+            EXPECT_TRUE (sameBytes (instrument.storedPrograms[number], stored[(size_t)number])) << number;
+            EXPECT_EQ (editor.data.programNames[number], listed[number]) << number;
+        }
+        const int shown = row.storedAt >= 0 ? row.storedAt : row.selectedMeanwhile.back();
+        EXPECT_EQ (editor.currentProgram, shown);
+        EXPECT_EQ (instrument.currentProgram, shown);
+        EXPECT_EQ (editor.programComboBox.getSelectedItemIndex(), shown);
+        if (row.storedAt >= 0)
+        {
+            const auto& program = instrument.storedPrograms[row.storedAt];
+            EXPECT_EQ (juce::String ((const char*)program.nameChars, (size_t)program.nameLength()), "Loaded Piano");
+            EXPECT_EQ (program.get (100), namedPatternedProgram().get (100));
+            EXPECT_EQ (editor.data.programNames[row.storedAt], "Loaded Piano");
+            EXPECT_EQ (programNameOf (editor.data.editProgram), "Loaded Piano");
+        }
+    }
 }

@@ -1,5 +1,5 @@
-// The LIVE page's pads against the simulated instrument: a pad selects its program on the instrument, the
-// program that comes back is shown, and the pad that chose it stays highlighted.
+// The LIVE page's pads against the simulated instrument: a pad selects its program (or a song part's) on the
+// instrument, the program that comes back is shown, and the pad that chose it stays highlighted.
 #include "ConnectedEditor.h"
 
 #include <gtest/gtest.h>
@@ -112,5 +112,51 @@ TEST (LivePadsConnected, TheDumpMarksTheCurrentProgramOnTheShownLiveSet)
         for (int pad = 0; pad < 24; ++pad)
             EXPECT_EQ (isSelected (editor.liveSetPads[pad]), pad == row.highlighted) << "pad " << pad;
         EXPECT_EQ (editor.liveMixerButton.isEnabled(), row.highlighted >= 0);
+    }
+}
+
+TEST (LivePadsConnected, APartSelectedPlaysItsProgramAndThePagesShowIt)
+{
+    // The current song is 4-12, its parts programs 172, 233, 38 and 99. The instrument reports the part and
+    // sends the program it now plays: the mixer and the PROGRAM page show that program, the part's pad
+    // stays highlighted.
+    const struct
+    {
+        const char* name;
+        std::function<void (MainComponent&)> select;
+        int part, program;
+    } rows[] = {
+        {"part pad 3 in SONG MODE", [] (MainComponent& e) { e.buttonClicked (&e.songPartPads[2]); }, 2, 38},
+        {"part pad 1 in SONG MODE", [] (MainComponent& e) { e.buttonClicked (&e.songPartPads[0]); }, 0, 172},
+        {"a program chosen for part 4 on the SONG page",
+         [] (MainComponent& e)
+         {
+             e.songTabButton.setToggleState (true, juce::sendNotificationSync);
+             e.songPartComboBoxes[3].setSelectedId (201, juce::sendNotificationSync);
+         },
+         3, 200},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.name);
+        ConnectedEditor link;
+        auto& editor = link.editor;
+        link.instrument.storedPrograms[row.program].set (70, 13); // the E.PIANO volume, the mixer's first fader
+        ASSERT_TRUE (link.connect());
+        ASSERT_NE (editor.mixerFaders[0].getValue(), 13);
+        editor.liveTabButton.setToggleState (true, juce::sendNotificationSync);
+        editor.liveModeButtons[0].setToggleState (true, juce::sendNotificationSync);
+
+        row.select (editor);
+        link.carry();
+
+        EXPECT_EQ (link.instrument.currentProgram, row.program);
+        EXPECT_EQ (editor.currentProgram, row.program);
+        EXPECT_EQ (editor.programComboBox.getSelectedItemIndex(), row.program);
+        EXPECT_EQ (editor.mixerFaders[0].getValue(), 13);
+        EXPECT_EQ (editor.currentSongPart, row.part);
+        for (int part = 0; part < 4; ++part)
+            EXPECT_EQ (isSelected (editor.songPartPads[part]), part == row.part) << "pad " << part;
+        EXPECT_EQ (editor.data.songs[4][12].partProgram (row.part), row.program);
     }
 }

@@ -1,4 +1,5 @@
 #include "SimulatedInstrument.h"
+#include "SameBytes.h"
 #include "link/MessageBuilders.h"
 #include "link/Receiver.h"
 
@@ -52,6 +53,52 @@ TEST_F (InstrumentTest, BankSelectionsAnswerFortyEntriesAndAnAcknowledgement)
     replies.clear();
     instrument.receive (sysex::selectSongBank (10));
     EXPECT_TRUE (replies.empty());
+}
+
+TEST_F (InstrumentTest, APartSelectedIsKeptThenReportedAndPlayed)
+{
+    // The current song is 4-12. The part's program becomes the song's and the current program: the
+    // instrument reports the part, then sends the program whole. A part or program outside its table does
+    // nothing.
+    const struct
+    {
+        const char* name;
+        int part, program;
+        bool played;
+    } cases[] = {
+        { "part 2, program 77", 1, 77, true },
+        { "part 4, program 255", 3, 255, true },
+        { "part 5", 4, 77, false },
+        { "program 256", 1, 256, false },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        replies.clear();
+        instrument.storedPrograms[c.program & 0xFF].set (70, (uint8_t) (c.program & 0x7F)); // a sound of its own
+        const auto song = instrument.state.songs[4][12];
+        const auto edited = instrument.state.editProgram;
+        const int current = instrument.currentProgram;
+
+        instrument.receive (sysex::songPartProgram (c.part, c.program));
+
+        if (c.played)
+        {
+            EXPECT_EQ (replies, (std::vector<SysExMessage> { sysex::songPartProgram (c.part, c.program),
+                                                             sysex::programDump (instrument.storedPrograms[c.program],
+                                                                                 c.program) }));
+            EXPECT_EQ (instrument.state.songs[4][12].partProgram (c.part), c.program);
+            EXPECT_EQ (instrument.currentProgram, c.program);
+            EXPECT_TRUE (sameBytes (instrument.state.editProgram, instrument.storedPrograms[c.program]));
+        }
+        else
+        {
+            EXPECT_TRUE (replies.empty());
+            EXPECT_TRUE (sameBytes (instrument.state.songs[4][12], song));
+            EXPECT_EQ (instrument.currentProgram, current);
+            EXPECT_TRUE (sameBytes (instrument.state.editProgram, edited));
+        }
+    }
 }
 
 TEST_F (InstrumentTest, FaultsSilenceTruncateAndHoldItsAnswers)

@@ -39,6 +39,16 @@ struct SongLink
     }
     void showSongPage() { editor.songTabButton.setToggleState (true, juce::sendNotificationSync); }
 
+    /** A click on a button of the SONG page (a STORE button toggles on its press), then the wire quiet. */
+    void press (juce::Button& button)
+    {
+        showSongPage();
+        if (button.getClickingTogglesState())
+            button.setToggleState (!button.getToggleState(), juce::dontSendNotification);
+        editor.buttonClicked (&button);
+        link.carry();
+    }
+
     ConnectedEditor link;
     MainComponent& editor = link.editor;
     SimulatedInstrument& instrument = link.instrument;
@@ -204,13 +214,18 @@ TEST_F (SongPage, ASongOrPartSelectedOnTheInstrumentIsShownAndNothingGoesBack)
     EXPECT_EQ (editor.data.songs[4][12].partProgram (2), 200);
 }
 
-TEST_F (SongPage, PartChoicesSendThePartsProgramAndLeaveTheSongAsItIs)
+TEST_F (SongPage, PartChoicesSendThePartsProgramWhichTheSongKeeps)
 {
-    const auto before = editor.data.songs[4][12];
+    auto expected = editor.data.songs[4][12];
+    ASSERT_EQ (expected.partProgram (1), 233);
+    expected.setPartProgram (1, 77);
+    // The instrument reports the part with that program and plays it: nothing more changes, nothing goes back.
     const auto chosen = sentWhile ([this] { choose (editor.songPartComboBoxes[1], 78); });
     EXPECT_EQ (chosen, (Sent{sysex::songPartProgram (1, 77)}));
     EXPECT_TRUE (editor.songPartButtons[1].getToggleState());
-    EXPECT_EQ (std::memcmp (&before, &editor.data.songs[4][12], sizeof (SongEntry)), 0);
+    EXPECT_EQ (std::memcmp (&expected, &editor.data.songs[4][12], sizeof (SongEntry)), 0);
+    EXPECT_EQ (std::memcmp (&expected, &instrument.state.songs[4][12], sizeof (SongEntry)), 0);
+    EXPECT_EQ (editor.songPartComboBoxes[1].getSelectedId(), 78);
 
     const int program3 = editor.songPartComboBoxes[3].getSelectedId() - 1;
     showSongPage();
@@ -219,7 +234,65 @@ TEST_F (SongPage, PartChoicesSendThePartsProgramAndLeaveTheSongAsItIs)
     EXPECT_EQ (editor.currentSongPart, 3);
 }
 
-TEST (SongPartChoice, ThePartsPadShowsTheChosenProgramWithAndWithoutAnInstrument)
+TEST (SongPartChoice, StaysTheSongsWhereverTheSongIsShownOrStoredAgain)
+{
+    // Part 2 of song 4-12 (program 233) is given program 77; the song is then shown again or stored, from
+    // the SONG page or with its list. Afterwards song 4-12 holds 77 on both sides and shows it, whether the
+    // instrument's report of the part came at once or has not come yet (a slow instrument).
+    const auto awayAndBack = [] (SongLink& t)
+    {
+        t.editor.songListBox.selectRow (7);
+        t.editor.songListBox.selectRow (12);
+        t.link.carry();
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void (SongLink&)> then;
+    } rows[] = {
+        {"another song, then back", awayAndBack},
+        {"another song, back, STORE SONG",
+         [&] (SongLink& t)
+         {
+             awayAndBack (t);
+             t.press (t.editor.songStoreButton);
+             t.press (t.editor.storeSongConfirmButton);
+         }},
+        {"EDIT LIST, MOVE UP elsewhere, STORE",
+         [] (SongLink& t)
+         {
+             t.press (t.editor.songEditButton);
+             t.editor.selectListRow (t.editor.editListBox, 3);
+             t.press (t.editor.listEditButtons[4]);
+             t.press (t.editor.songEditStoreButton);
+             t.press (t.editor.storeSongListConfirmButton);
+             t.editor.songListBox.selectRow (12);
+             t.link.carry();
+         }},
+    };
+
+    for (const bool reportHeld : {false, true})
+        for (const auto& row : rows)
+        {
+            SCOPED_TRACE (juce::String (row.name) + (reportHeld ? ", the report not yet come" : ""));
+            SongLink t;
+            ASSERT_TRUE (t.connected);
+            ASSERT_EQ (t.editor.data.songs[4][12].partProgram (1), 233);
+            t.instrument.faults.holdReplies = reportHeld;
+            t.choose (t.editor.songPartComboBoxes[1], 78);
+            t.link.carry();
+
+            row.then (t);
+
+            EXPECT_EQ (t.instrument.state.songs[4][12].partProgram (1), 77);
+            EXPECT_EQ (t.editor.data.songs[4][12].partProgram (1), 77);
+            ASSERT_EQ (t.editor.selectedSongNameLabel.getText(), "Song 4-12");
+            EXPECT_EQ (t.editor.songPartComboBoxes[1].getSelectedId(), 78);
+            EXPECT_EQ (t.editor.songPartPads[1].lineTexts[1], "E14");
+        }
+}
+
+TEST (SongPartChoice, ThePartsPadShowsTheChosenProgramAndTheSongKeepsItWithAndWithoutAnInstrument)
 {
     ConnectedEditor link;
     ASSERT_TRUE (link.connect());
@@ -232,7 +305,28 @@ TEST (SongPartChoice, ThePartsPadShowsTheChosenProgramWithAndWithoutAnInstrument
         editor->songPartComboBoxes[2].setSelectedId (2 * 16 + 5 + 1, juce::sendNotificationSync); // C06
         EXPECT_EQ (editor->songPartPads[2].lineTexts[1], "C06");
         EXPECT_EQ (editor->songPartPads[2].lineTexts[2], editor->data.programNames[37]);
+        EXPECT_EQ (editor->data.songs[editor->currentSongBank][editor->currentSongSlot].partProgram (2), 37);
     }
+}
+
+TEST (SongPartChoice, MadeOfflineAfterTheSearchIsCancelledItOutlivesTheLateDump)
+{
+    // Offline work: the dump whose end comes late is dropped, and the song keeps the chosen program.
+    ConnectedEditor link;
+    auto& editor = link.editor;
+    link.instrument.faults.lateDumpAcknowledgement = true;
+    ASSERT_FALSE (link.connect());
+    link.alerts->press (2); // the search box's Cancel
+    link.carry();
+
+    editor.songTabButton.setToggleState (true, juce::sendNotificationSync);
+    editor.songPartComboBoxes[1].setSelectedId (78, juce::sendNotificationSync);
+    link.instrument.releaseHeldReplies();
+    link.carry();
+
+    EXPECT_FALSE (editor.connected.load());
+    EXPECT_EQ (editor.data.songs[0][0].partProgram (1), 77);
+    EXPECT_EQ (editor.songPartComboBoxes[1].getSelectedId(), 78);
 }
 
 TEST_F (SongPage, DropsOnTheEditedListCopyTheSongOfTheBankTheSourceShows)

@@ -1,11 +1,14 @@
 // Showing and answering the confirmation panels. STORE opens a panel (only with an open link), CONFIRM
 // stores and closes it, CANCEL closes it. A store checks the link again at CONFIRM: a link lost while the
-// panel was open closes the panel without changing anything, as STORE does while disconnected.
+// panel was open closes the panel without changing anything, as STORE does while disconnected. What a
+// CONFIRM stores is what the panel and its page showed: a program or song the instrument selects meanwhile
+// closes the panel that asks about the one it replaced.
 #include "editor/MainComponent.h"
 #include "editor/QuietWrites.h"
 
 #include "data/SongLists.h"
 #include "data/StoredNames.h"
+#include "link/InternalMessage.h"
 #include "link/MessageBuilders.h"
 #include "link/TimbreCurves.h"
 
@@ -80,6 +83,68 @@ void MainComponent::registerConfirmationActions()
         pendingOperation = (uint8_t)PendingOperation::refreshSongBank;
         sendSelectSongBank (bank);
     };
+
+    // What the instrument selects on its own is checked before the page shows it: a store panel whose question
+    // it outdates closes first, as CANCEL closes it. The pages registered their handlers already (this group
+    // registers last); each still runs.
+    const auto checkFirst = [this] (int kind, std::function<void (int)> check)
+    {
+        messageHandlers[kind] = [check = std::move (check), show = std::move (messageHandlers[kind])] (int value)
+        {
+            check (value);
+            if (show)
+                show (value);
+        };
+    };
+    // A program arrives whole only when one is selected there (a foot switch, a program change, a song part):
+    // the edited program the store panel names is gone. Edits of the program on its panel arrive as values
+    // and are part of the program being stored, as the page shows them.
+    checkFirst (InternalMessage::programReceived,
+                [this] (int)
+                {
+                    if (storeProgramPanel.isVisible())
+                        confirmStoreProgram (false);
+                });
+    // The store song panel takes the parts the SONG page shows: a song or part from the instrument that
+    // replaces them closes it.
+    for (const int kind :
+         {InternalMessage::songEntryReceived, InternalMessage::songPartChanged, InternalMessage::valueAcknowledged})
+        checkFirst (kind,
+                    [this, kind] (int value)
+                    {
+                        if (storeSongPanel.isVisible() && replacesShownSong (kind, value))
+                            confirmStoreSong (false);
+                    });
+}
+
+bool MainComponent::replacesShownSong (int kind, int value)
+{
+    using kestova::SongDirectory;
+    switch (kind)
+    {
+    case InternalMessage::songEntryReceived:
+    {
+        // A song selected there, as showSongSelection takes it (a position outside the lists is ignored).
+        const int bank = (value >> 8) & 0xFF;
+        return SongDirectory::isInstrumentBank (bank) && data.song (bank, value & 0xFF) != nullptr;
+    }
+
+    case InternalMessage::valueAcknowledged:
+        return pendingOperation == (uint8_t)PendingOperation::selectSongPosition
+               && SongDirectory::isInstrumentBank (value);
+
+    case InternalMessage::songPartChanged:
+    {
+        // The report is stored already; the part's list still shows the program it had. The instrument's
+        // report of the program the editor chose changes nothing.
+        const auto* song = data.song (currentSongBank, currentSongSlot);
+        return song != nullptr && value >= 0 && value < kestova::SongEntry::numParts
+               && song->partProgram (value) != songPartComboBoxes[value].getSelectedId() - 1;
+    }
+
+    default:
+        return false;
+    }
 }
 
 //==============================================================================
@@ -126,6 +191,7 @@ void MainComponent::confirmStoreProgram (bool accepted)
 void MainComponent::fillSongChoiceComboBox (int bank)
 {
     storeSongLocationComboBox.clear (quiet);
+    storeSongPlacesBank = data.song (bank, 0) != nullptr ? bank : -1;
     for (int slot = 0; slot < kestova::SongDirectory::songsPerBank; ++slot)
         if (const auto* song = data.song (bank, slot))
             storeSongLocationComboBox.addItem (kestova::songNumberText (slot) + "  " + kestova::songNameOf (*song),
@@ -150,6 +216,10 @@ void MainComponent::confirmStoreSong (bool accepted)
     commitNameEntry (storeSongNameLabel);
     const int bank = storeSongBankComboBox.getSelectedItemIndex();
     const int slot = storeSongLocationComboBox.getSelectedItemIndex();
+    // Another list chosen on the panel, not yet sent by the instrument: the places listed are still the
+    // other list's. CONFIRM waits (the panel stays open) until the places are those of the list it names.
+    if (accepted && storeLinkOpen() && bank != storeSongPlacesBank)
+        return;
     auto* song = bank < kestova::SongDirectory::editBank ? data.song (bank, slot) : nullptr;
     if (accepted && storeLinkOpen() && song != nullptr)
     {

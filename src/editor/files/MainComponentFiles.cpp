@@ -98,8 +98,12 @@ void MainComponent::openProgramFile()
         return;
     }
 
+    // The program goes where the question names it: the current program when it is asked. A program the
+    // instrument selects while the question waits (its loop handles received messages) is replaced by the
+    // loaded one, which becomes the current program again.
+    const int target = currentProgram;
     if (connected
-        && showAlert (fileText::confirmLoadTitle, fileText::confirmLoad (programComboBox.getText()),
+        && showAlert (fileText::confirmLoadTitle, fileText::confirmLoad (programComboBox.getItemText (target)),
                       fileText::yesButton, fileText::yesCode, fileText::noButton, fileText::noCode)
                != fileText::yesCode)
         return;
@@ -107,19 +111,20 @@ void MainComponent::openProgramFile()
     const auto name = programNameFromFileName (chosen->first);
     setProgramName (loaded, name);
     data.editProgram = loaded;
+    currentProgram = target;
 
     refreshProgramView();
-    const bool validSlot = ProgramNumber::isValid (currentProgram) && currentProgram < data.programNames.size();
+    const bool validSlot = ProgramNumber::isValid (target) && target < data.programNames.size();
     if (validSlot)
-        data.programNames.set (currentProgram, name);
+        data.programNames.set (target, name);
     fillProgramComboBoxes();
-    programComboBox.setSelectedItemIndex (currentProgram, juce::dontSendNotification);
+    programComboBox.setSelectedItemIndex (target, juce::dontSendNotification);
     refreshSelectedSong();
 
     sendProgram();
     if (validSlot) // a store needs a program slot 0..255
     {
-        sendStoreProgram (currentProgram);
+        sendStoreProgram (target);
         sendSelectProgram (true);
     }
 }

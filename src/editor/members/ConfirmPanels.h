@@ -9,6 +9,9 @@ juce::ImageButton storeProgramCancelButton;
 CustomLabel storeSongNameLabel;
 CustomComboBox storeSongBankComboBox;
 CustomComboBox storeSongLocationComboBox;
+// The bank whose songs storeSongLocationComboBox lists (-1: none), which the bank combo names only once the
+// instrument has sent that bank.
+int storeSongPlacesBank = -1;
 juce::ImageButton storeSongConfirmButton;
 juce::ImageButton storeSongCancelButton;
 

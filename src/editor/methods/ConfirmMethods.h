@@ -33,3 +33,6 @@ void confirmStoreTimbre (bool accepted);
 
 /** Fills storeSongLocationComboBox with a bank's songs (ids 1..40), nothing selected. */
 void fillSongChoiceComboBox (int bank);
+/** Whether a received notice (handled next) replaces the song the SONG page shows: another song selected on
+    the instrument, the answer to a song position asked for, or another program for one of its parts. */
+bool replacesShownSong (int kind, int value);

@@ -55,11 +55,16 @@ void MainComponent::chooseSongPartProgram (int part, const juce::ComboBox& combo
 {
     // Program lists have ids program + 1; no selection (id 0) changes nothing.
     const int program = comboBox.getSelectedId() - 1;
-    if (program < 0 || part < 0 || part >= SongLayout::numSongParts)
+    if (!kestova::ProgramNumber::isValid (program) || part < 0 || part >= SongLayout::numSongParts)
         return;
 
-    // The part's pad on the LIVE page shows the choice at once; the song itself changes when the instrument
-    // reports the part's program.
+    // The song keeps the program sent for its part, so that showing it again or storing it (the song, or a
+    // list copied from its bank) gives what the musician chose; the instrument's report of that program
+    // changes nothing more. Offline the send counts the choice as offline work. The part's pad on the LIVE
+    // page shows the choice at once.
+    if (auto* song = data.song (currentSongBank, currentSongSlot);
+        song != nullptr && SongDirectory::isInstrumentBank (currentSongBank))
+        song->setPartProgram (part, program);
     currentSongPart = part;
     setProgramPadText (songPartPads[part], program >> 4, program & 15);
     refreshSongPartSelection();
