@@ -213,7 +213,10 @@ void SimulatedInstrument::handle (const uint8_t* bytes, int size)
             if (whole)
                 dumpDelivered = true;
             else
+            {
                 dump.resize ((size_t) faults.dumpMessageLimit);
+                ++cutDumpsSent;
+            }
             ++dumpsSent;
             // A late acknowledgement waits behind the dump's data, also when the data itself is held, and every
             // later answer waits behind it.
@@ -302,8 +305,7 @@ void SimulatedInstrument::handle (const uint8_t* bytes, int size)
             auto* song = state.song (currentSongBank, currentSongSlot);
             if (song == nullptr || ! ProgramNumber::isValid (number) || ! song->setPartProgram (b, number))
                 return;
-            currentProgram = number;
-            program = storedPrograms[number];
+            loadProgram (number);
             reply (sysex::songPartProgram (b, number));
             reply (sysex::programDump (program, number));
             return;

@@ -102,6 +102,7 @@ public:
     /** Counters a test may read. */
     int pingsAnswered = 0;
     int dumpsSent = 0;
+    int cutDumpsSent = 0; // dumps cut short (Faults::dumpMessageLimit)
     int programsStored = 0;
     int timbresStored = 0;
     int systemStores = 0;

@@ -234,7 +234,10 @@ struct Session
     void clickConnect (bool on)
     {
         if (on)
+        {
             offlineEdits = {}; // the new attempt's dump supersedes them
+            cutDumpsAtConnect = instrument.cutDumpsSent;
+        }
         editor.connectButton.setToggleState (on, juce::dontSendNotification);
         editor.buttonClicked (&editor.connectButton);
     }
@@ -297,7 +300,7 @@ struct Session
         if (editor.connected && instrument.heldReplyCount() == 0 && !windowShown())
         {
             // A dump cut short names songs but reports no position: the editor shows the last song it named.
-            if (!songAnswerAwaited() && instrument.faults.dumpMessageLimit < 0
+            if (!songAnswerAwaited() && instrument.cutDumpsSent == cutDumpsAtConnect
                 && (editor.currentSongBank != instrument.currentSongBank
                     || editor.currentSongSlot != instrument.currentSongSlot))
                 return "song position: connected at " + std::to_string (editor.currentSongBank) + "/"
@@ -591,6 +594,7 @@ struct Session
     bool musicianEvent = false;                   // the event was the musician's, who may edit offline
     std::string storeProblem;                     // a STORE wrote what the panel did not show
     std::string hangProblem;                      // a CONNECT that had to connect did not
+    int cutDumpsAtConnect = 0;                    // dumps the instrument had cut short at the latest CONNECT
     struct
     {
         std::map<int, uint8_t> programBytes;     // program byte -> the value the musician set
