@@ -101,6 +101,12 @@ void SimulatedInstrument::replyAll (const std::vector<SysExMessage>& messages)
         reply (message);
 }
 
+bool SimulatedInstrument::holdsReplyOf (SysExCommand command) const
+{
+    return std::any_of (heldReplies.begin(), heldReplies.end(),
+                        [command] (const SysExMessage& message) { return message.size() > 3 && message[3] == (uint8_t) command; });
+}
+
 void SimulatedInstrument::releaseHeldReplies()
 {
     auto held = std::exchange (heldReplies, {});

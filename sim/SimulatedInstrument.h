@@ -90,6 +90,8 @@ public:
     void releaseHeldReplies();
     /** How many replies wait for releaseHeldReplies (a late dump end counts too). */
     int heldReplyCount() const { return (int) heldReplies.size(); }
+    /** Whether a message of this command waits among them. */
+    bool holdsReplyOf (SysExCommand command) const;
 
     InstrumentData state;
     ProgramData storedPrograms[numPrograms] {};

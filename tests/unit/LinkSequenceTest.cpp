@@ -677,11 +677,16 @@ const Kind kinds[] = {
      }},
     {Ev::tabOff, "tabOff", 2, [] (Session& s) { return s.tabOn() && !s.windowShown(); }, plain<Ev::tabOff>,
      [] (Session& s, const Event&) { s.clickConnect (false); }},
-    // A program change still on its way (chosen on the panel, or the instrument's answer to a pad's
-    // selection) when the musician moves a fader leaves the two sides apart whatever the editor does (each
+    // A program change still on its way (chosen on the panel, the instrument's answer to a pad's selection,
+    // or a program in a dump held back) when the musician moves a fader leaves the two sides apart whatever the editor does (each
     // applied the other's change first): the protocol cannot order them, so that fader move is not drawn.
     {Ev::fader, "fader", 5,
-     [] (Session& s) { return !s.windowShown() && !(s.editor.connected && s.panelChangeOnItsWay); },
+     [] (Session& s)
+     {
+         return !s.windowShown()
+                && !(s.editor.connected
+                     && (s.panelChangeOnItsWay || s.instrument.holdsReplyOf (SysExCommand::programDump)));
+     },
      [] (Session&, std::mt19937& rng) {
          return Event{Ev::fader, pick (rng, LiveLayout::numMixerChannels), pick (rng, 128)};
      },
@@ -689,15 +694,14 @@ const Kind kinds[] = {
      {
          s.musicianEvent = true;
          s.showPage (s.editor.liveTabButton);
+         const int section = LiveLayout::channelSections[e.a];
+         auto& program = s.data().editProgram;
+         const int byte = (int)(program.section (section).data() - program.view().data())
+                          + ProgramLayout::sectionHeaders[section].volumeByte;
+         const auto before = program.get (byte);
          s.editor.mixerFaders[e.a].setValue (e.b, juce::sendNotificationSync);
-         if (!s.editor.connected)
-         {
-             const int section = LiveLayout::channelSections[e.a];
-             auto& program = s.data().editProgram;
-             const int byte = (int)(program.section (section).data() - program.view().data())
-                              + ProgramLayout::sectionHeaders[section].volumeByte;
+         if (!s.editor.connected && program.get (byte) != before) // a fader left where it is edits nothing
              s.offlineEdits.programBytes[byte] = program.get (byte);
-         }
      }},
     // One operation waits for the instrument's answer at a time: a song bank chosen, or a pad tapped, while
     // the answer to a song bank choice is still on its way takes its place, and that answer then shows
@@ -1116,6 +1120,10 @@ const Row rows[] = {
     {"a keep-alive answer arriving in the next attempt after Cancel",
      {{Ev::connect}, {Ev::hold}, {Ev::keepAlive}, {Ev::tabOff}, {Ev::connect}, {Ev::cancel}, {Ev::release}}},
     {"firmware too old", {{Ev::version, 1}, {Ev::connect}, {Ev::cancel}}},
+    {"a fader moved after Cancel, then the late end while a save's question waits",
+     {{Ev::hold}, {Ev::lateEnd, 1}, {Ev::connect}, {Ev::release}, {Ev::cancel}, {Ev::fader, 3, 101}, {Ev::save, 1, 1, 1}}},
+    {"a fader left where it was after Cancel, then the late end connects",
+     {{Ev::hold}, {Ev::lateEnd, 1}, {Ev::connect}, {Ev::release}, {Ev::cancel}, {Ev::fader, 3, 100}, {Ev::save, 1, 1, 1}}},
     {"a program chosen on the panel just after the dump's end",
      {{Ev::hold}, {Ev::connect}, {Ev::release, 1}, {Ev::panelProgram, 232}, {Ev::release}}},
 };
