@@ -148,8 +148,8 @@ LinkAnswer answerOnLinkThread (const uint8_t* bytes, int size, ReceiverState& st
 
     if (bytes[3] == (int) Command::ack)
     {
-        // While connected: the end of a dump the instrument sent. Otherwise the end of the latest dump
-        // request, once data has come after it; that request is then over.
+        // While connected: the end of a dump the instrument sent. Otherwise the end of the attempt's dump, once
+        // data has come since its request or its last end (data and an end after an end: a dump of its own).
         if (! state.connected && state.dumpProgress != DumpProgress::dataArriving)
             return {};
         if (! state.connected)

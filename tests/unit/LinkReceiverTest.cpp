@@ -224,7 +224,7 @@ TEST_F (ReceiverTest, ProgramNamesAreLatin1UpToZeroAndAtMostTwenty)
     EXPECT_EQ (data.programNames.size(), size);
 }
 
-TEST_F (ReceiverTest, SongMessagesNoticeOnlyWhenConnectedAndNothingPending)
+TEST_F (ReceiverTest, SongMessagesNoticeOnlyWhenConnectedAndNoSongEntriesAwaited)
 {
     auto entry = blockMessage (0x1E, 3, 7, 20, 65);
     for (int w = 0; w < 4; ++w)
@@ -240,8 +240,11 @@ TEST_F (ReceiverTest, SongMessagesNoticeOnlyWhenConnectedAndNothingPending)
         int pending;
         Notice notice;
     };
-    for (const auto& c : { Case { false, 0, nothing }, Case { true, 5, nothing }, Case { true, 1, nothing },
-                           Case { true, 0, Notice { 8, 0x307 } } })
+    // A bank answer (5, 6, 7) or the dump (1) is shown once at its end; a live-set pad's program (10) awaits
+    // no entries.
+    for (const auto& c : { Case { false, 0, nothing }, Case { true, 5, nothing }, Case { true, 6, nothing },
+                           Case { true, 7, nothing }, Case { true, 1, nothing }, Case { true, 0, Notice { 8, 0x307 } },
+                           Case { true, 10, Notice { 8, 0x307 } } })
     {
         data = {};
         state = {};
@@ -252,6 +255,7 @@ TEST_F (ReceiverTest, SongMessagesNoticeOnlyWhenConnectedAndNothingPending)
         EXPECT_EQ (data.songs[3][7].partProgram (0), 200);
         EXPECT_EQ (data.songs[3][7].partProgram (3), 3);
         EXPECT_EQ (state.deviceSongSlot, 7u);
+        EXPECT_EQ (state.deviceSongBank, 3u);
     }
 
     const auto part = bytesOf ({ 0xF0, 0x31, 0x1C, 0x1D, 0, 2, 1, 72, 0xF7 });
