@@ -277,8 +277,7 @@ void SimulatedInstrument::handle (const uint8_t* bytes, int size)
             return;
 
         case (int) Command::selectProgram:
-            if (loadProgram (in.v14 (4)))
-                reply (sysex::programDump (program, currentProgram));
+            playProgram (in.v14 (4));
             return;
 
         case (int) Command::storeProgram:
@@ -311,9 +310,8 @@ void SimulatedInstrument::handle (const uint8_t* bytes, int size)
             auto* song = state.song (currentSongBank, currentSongSlot);
             if (song == nullptr || ! ProgramNumber::isValid (number) || ! song->setPartProgram (b, number))
                 return;
-            loadProgram (number);
             reply (sysex::songPartProgram (b, number));
-            reply (sysex::programDump (program, number));
+            playProgram (number);
             return;
         }
 
@@ -517,20 +515,19 @@ void SimulatedInstrument::loadEffectOnPanel (int unit, const FxData& fx)
     reply (sysex::fxDump (unit, fx));
 }
 
-bool SimulatedInstrument::loadProgram (int number)
+void SimulatedInstrument::playProgram (int number)
 {
     if (! ProgramNumber::isValid (number))
-        return false;
+        return;
     currentProgram = number;
     state.editProgram = storedPrograms[number];
-    return true;
+    reply (sysex::programDump (state.editProgram, number));
 }
 
 void SimulatedInstrument::selectProgramOnPanel (int programNumber)
 {
     // The instrument loads the stored program and sends it whole, as it answers a selection.
-    if (loadProgram (programNumber))
-        reply (sysex::programDump (state.editProgram, currentProgram));
+    playProgram (programNumber);
 }
 
 void SimulatedInstrument::sendDumpOnPanel()

@@ -115,8 +115,8 @@ private:
         order). */
     void reply (const SysExMessage& message);
     void replyAll (const std::vector<SysExMessage>& messages);
-    /** Makes a stored program the current one; false for a number outside the list. */
-    bool loadProgram (int number);
+    /** Makes a stored program the current one and sends it whole (a number outside the list: nothing). */
+    void playProgram (int number);
     void handle (const uint8_t* bytes, int size);
 
     ReplyCallback callback;

@@ -417,6 +417,10 @@ struct Session
     /** What the instrument sends now waits: replies are held, or a late dump end holds them behind it. */
     bool repliesWait() const { return instrument.faults.holdReplies || instrument.heldReplyCount() > 0; }
 
+    /** A song answer asked for now could cross a song position the instrument has on its way, or an operation
+        still waiting: connected with an operation pending or replies waiting. */
+    bool songAnswerMayCross() const { return editor.connected && (editor.pendingOperation != 0 || repliesWait()); }
+
     bool padAnswerAwaited() const
     {
         return editor.connected
@@ -725,9 +729,7 @@ const Kind kinds[] = {
      [] (Session& s)
      {
          return !s.windowShown() && !s.padAnswerAwaited()
-                && !(s.editor.connected
-                     && (s.editor.pendingOperation != 0 || s.instrument.faults.holdReplies
-                         || s.instrument.heldReplyCount() > 0));
+                && !s.songAnswerMayCross();
      },
      [] (Session&, std::mt19937& rng) {
          return Event{Ev::songBank, pick (rng, SongDirectory::editBank)};
@@ -902,9 +904,7 @@ const Kind kinds[] = {
      [] (Session& s)
      {
          return !s.windowShown() && s.editor.songEditPanel.isVisible()
-                && !(s.editor.connected
-                     && (s.editor.pendingOperation != 0 || s.instrument.faults.holdReplies
-                         || s.instrument.heldReplyCount() > 0));
+                && !s.songAnswerMayCross();
      },
      plain<Ev::songStore>,
      [] (Session& s, const Event&)

@@ -45,9 +45,9 @@ std::atomic<uint8_t> pendingOperation{0};
 // or the song list changed) since the latest connect attempt began: a late end of that attempt's dump (after
 // Cancel) then drops the dump and closes the link instead of connecting it.
 bool editsNotSent = false;
-// How far the connect attempt's dump request has come (only an acknowledgement once its dump has come ends
-// it). Read and written on the MIDI input thread; closing the input and beginning an attempt start it afresh
-// while no input is open.
+// How far the connect attempt's dump request has come (an acknowledgement ends its dump once data has come
+// since the request or the last end). Read and written on the MIDI input thread; closing the input and
+// beginning an attempt start it afresh while no input is open.
 std::atomic<kestova::DumpProgress> dumpProgress{kestova::DumpProgress::noRequest};
 // The end of the attempt's dump has arrived on the MIDI input thread: the dump is no longer awaited there.
 std::atomic<bool> dumpEndArrived{false};
