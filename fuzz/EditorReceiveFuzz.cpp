@@ -33,12 +33,20 @@ using namespace kestova;
 using Pending = MainComponent::PendingOperation;
 
 constexpr int headerSize = 4;
-constexpr Pending pendingOperations[] = {Pending::none,
-                                         Pending::awaitingDump,
-                                         Pending::selectSongPosition,
-                                         Pending::refreshSongBank,
-                                         Pending::loadStoreListBank,
-                                         Pending::liveSetProgramSelected};
+
+/** What the editor waits for when an input begins: nothing, the connect attempt's dump, a song request of
+    one of the three boxes, or a live-set pad's program. */
+enum class Wait
+{
+    none,
+    dump,
+    songPosition,
+    storeSongList,
+    sourceList,
+    liveSetProgram
+};
+constexpr Wait waits[] = {Wait::none, Wait::dump, Wait::songPosition, Wait::storeSongList, Wait::sourceList,
+                          Wait::liveSetProgram};
 
 /** Message windows that never appear: a modal one ends at once unanswered, an asynchronous one stays open. */
 struct NoAlerts final : AlertBackend
@@ -129,16 +137,30 @@ void resetLink (MainComponent& target, const uint8_t* header)
     target.connectToDevice (false); // ends the attempt or the link an earlier input left
     target.data = baseline->data;
     target.keepReceiverState (baseline->link);
-    target.pendingOperation = (uint8_t)pendingOperations[((header[2] >> 1) & 7) % std::size (pendingOperations)];
+    const auto wait = waits[((header[2] >> 1) & 7) % std::size (waits)];
     target.currentSongBank = (header[2] >> 4) % SongDirectory::editBank;
     target.currentSongSlot = header[3] % SongDirectory::songsPerBank;
     target.currentSongPart = 0;
+    target.pendingOperation = (uint8_t) (wait == Wait::dump ? Pending::awaitingDump
+                                         : wait == Wait::liveSetProgram ? Pending::liveSetProgramSelected
+                                                                        : Pending::none);
 
     // Awaiting the dump, the link is not connected: the attempt's dump is stored apart until its end.
-    if (target.pendingOperation == (uint8_t)Pending::awaitingDump)
+    if (wait == Wait::dump)
+    {
         beginAttemptWithItsDumpArrived (target, false);
-    else
-        target.connected = (header[2] & 1) != 0;
+        return;
+    }
+    target.connected = (header[2] & 1) != 0;
+
+    // A song request waits for the current bank (only a connected editor sends one).
+    const auto position = (int) SysExCommand::selectSongPosition, list = (int) SysExCommand::selectSongBank;
+    if (wait == Wait::songPosition)
+        target.songAnswers.sent (SongOperation::selectSongPosition, position, target.currentSongBank, 0);
+    else if (wait == Wait::storeSongList)
+        target.songAnswers.sent (SongOperation::refreshSongBank, list, target.currentSongBank, 0);
+    else if (wait == Wait::sourceList)
+        target.songAnswers.sent (SongOperation::loadStoreListBank, list, target.currentSongBank, 0);
 }
 
 //==============================================================================
@@ -183,13 +205,14 @@ uint8_t linkByteFor (const SysExMessage& message)
     if (message.size() < 8 || message[3] != (uint8_t)SysExCommand::ack)
         return connected;
 
+    // The request waits for the acknowledged bank, so that the acknowledgement answers it.
     const auto acknowledged = (SysExCommand)message[5];
-    const auto awaited = acknowledged == SysExCommand::dumpRequest          ? Pending::awaitingDump
-                         : acknowledged == SysExCommand::selectSongPosition ? Pending::selectSongPosition
-                                                                            : Pending::refreshSongBank;
-    const auto index = std::find (std::begin (pendingOperations), std::end (pendingOperations), awaited)
-                       - std::begin (pendingOperations);
-    return (uint8_t)(index << 1 | connected);
+    const auto awaited = acknowledged == SysExCommand::dumpRequest          ? Wait::dump
+                         : acknowledged == SysExCommand::selectSongPosition ? Wait::songPosition
+                                                                            : Wait::storeSongList;
+    const auto index = std::find (std::begin (waits), std::end (waits), awaited) - std::begin (waits);
+    const int bank = message[7] % SongDirectory::editBank;
+    return (uint8_t)(bank << 4 | index << 1 | connected);
 }
 
 void writeSeeds (const juce::File& folder)

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* bytes, size_t size)
     if (size > 0)
     {
         state.connected = (bytes[0] & 1) != 0;
-        state.pendingOperation = (bytes[0] >> 1) & 7;
+        state.songAnswerAwaited = (bytes[0] & 2) != 0;
         state.currentSongBank = (bytes[0] >> 4) - 3; // also outside the directory
         state.currentSongSlot = (int) (size % 45);
     }

@@ -119,7 +119,7 @@ void SimulatedInstrument::releaseHeldReplies()
 std::vector<SysExMessage> SimulatedInstrument::songBank (int bank) const
 {
     std::vector<SysExMessage> messages;
-    if (bank < 0 || bank >= SongDirectory::numBanks)
+    if (! SongDirectory::isInstrumentBank (bank))
         return messages;
     for (int slot = 0; slot < SongDirectory::songsPerBank; ++slot)
         messages.push_back (sysex::songEntry (bank, slot, state.songs[bank][slot]));
@@ -139,7 +139,7 @@ std::vector<SysExMessage> SimulatedInstrument::completeDump() const
     for (int program = 0; program < numPrograms; ++program)
         add (sysex::programName (program, state.programNames[program]));
 
-    for (int bank = 0; bank < SongDirectory::numBanks; ++bank)
+    for (int bank = 0; bank < SongDirectory::editBank; ++bank)
         for (auto& message : songBank (bank))
             add (std::move (message));
 
@@ -316,7 +316,8 @@ void SimulatedInstrument::handle (const uint8_t* bytes, int size)
         }
 
         case (int) Command::songEntry:
-            if (auto* song = state.song (a, b); song != nullptr && in.has (songEntrySize))
+            // The instrument holds nine song lists; the editor's edited list is not one of them.
+            if (auto* song = state.song (a, b); song != nullptr && SongDirectory::isInstrumentBank (a) && in.has (songEntrySize))
             {
                 in.copy (song->nameChars, 6, songNameLength);
                 for (int w = 0; w < SongEntry::numParts; ++w)
@@ -327,7 +328,7 @@ void SimulatedInstrument::handle (const uint8_t* bytes, int size)
         case (int) Command::selectSong:
         {
             const int number = in.v14 (6);
-            if (number >= 0 && number < SongDirectory::numBanks * SongDirectory::songsPerBank)
+            if (number >= 0 && number < SongDirectory::editBank * SongDirectory::songsPerBank)
             {
                 currentSongBank = number / SongDirectory::songsPerBank;
                 currentSongSlot = number % SongDirectory::songsPerBank;
@@ -339,7 +340,7 @@ void SimulatedInstrument::handle (const uint8_t* bytes, int size)
         case (int) Command::selectSongBank:
         {
             const int bank = in.at (7);
-            if (bank >= SongDirectory::numBanks)
+            if (! SongDirectory::isInstrumentBank (bank))
                 return;
             if (in.at (3) == (int) Command::selectSongPosition && b < SongDirectory::songsPerBank)
             {
@@ -459,6 +460,9 @@ void fillWithTestData (InstrumentData& data)
 
 void SimulatedInstrument::turnParameter (int section, int parameter, int value)
 {
+    // The panel has a control for each parameter of a section's row, and for nothing past it.
+    if (state.editProgram.parameterByte (section, parameter) == nullptr)
+        return;
     const auto message = sysex::parameter (section << 8 | parameter, value);
     handle (message.data(), (int) message.size());
     reply (message);

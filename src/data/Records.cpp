@@ -96,7 +96,9 @@ ByteView ProgramData::section (int sectionNumber) noexcept
 
 uint8_t* ProgramData::parameterByte (int sectionNumber, int parameter) noexcept
 {
-    if (! isSection (sectionNumber) || parameter < 0 || parameter >= numSectionParameters)
+    // A number past its row's last entry addresses nothing: the row's zero tail is no parameter, and reading
+    // it would write the section's timbre or unit choice in byte 0.
+    if (! isSection (sectionNumber) || parameter < 0 || parameter >= sectionParameterCount (sectionNumber))
         return nullptr;
 
     const int byte = parameterOffsets[(size_t) sectionNumber][(size_t) parameter];
@@ -104,8 +106,6 @@ uint8_t* ProgramData::parameterByte (int sectionNumber, int parameter) noexcept
     if (sectionNumber == synthSection && parameter >= synthPresetParameterBase)
         return synthPreset.view().at (byte);
 
-    // Parameters past a row's last entry fall in its zero tail and address block byte 0, as the
-    // instrument's own table does.
     return section (sectionNumber).at (byte);
 }
 

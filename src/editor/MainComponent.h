@@ -30,6 +30,7 @@
 #include "link/InternalMessage.h"
 #include "link/MidiPorts.h"
 #include "link/PendingDump.h"
+#include "link/SongAnswers.h"
 #include "link/Receiver.h"
 #include "link/SysExProtocol.h"
 

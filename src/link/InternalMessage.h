@@ -42,9 +42,9 @@ public:
     {
     }
 
-    /** A received data message; its value is the operation pending when it arrived. */
-    InternalMessage (const uint8_t* bytes, int size, int pendingAtArrival, uint32_t fromInput)
-        : kind (-1), value (pendingAtArrival), input (fromInput), received (bytes, bytes + (size > 0 ? size : 0))
+    /** A received data message. */
+    InternalMessage (const uint8_t* bytes, int size, uint32_t fromInput)
+        : kind (-1), value (0), input (fromInput), received (bytes, bytes + (size > 0 ? size : 0))
     {
     }
 

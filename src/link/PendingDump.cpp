@@ -22,7 +22,8 @@ void PendingDump::commitInto (InstrumentData& editorData, ReceiverState& editorS
     editorData.systemData = received.systemData;
     editorData.editProgram = received.editProgram;
     std::copy (std::begin (received.timbres), std::end (received.timbres), std::begin (editorData.timbres));
-    for (int bank = 0; bank < SongDirectory::numBanks; ++bank)
+    // The instrument's nine lists; the edited list stays the editor's.
+    for (int bank = 0; bank < SongDirectory::editBank; ++bank)
         std::copy (std::begin (received.songs[bank]), std::end (received.songs[bank]), std::begin (editorData.songs[bank]));
     std::copy (std::begin (received.userSequences), std::end (received.userSequences),
                std::begin (editorData.userSequences));

@@ -62,7 +62,7 @@ namespace
         switch (command)
         {
             case (int) Command::ack:              return isBankAcknowledgement (b) || b == (int) Command::dumpRequest;
-            case (int) Command::parameter:        return a < numSections && b < numSectionParameters;
+            case (int) Command::parameter:        return a < numSections && b < sectionParameterCount (a);
             case (int) Command::zoneValue:        return b < numKeyZones;
             case (int) Command::fx1Value:
             case (int) Command::fx2Value:         return b < FxData::size;
@@ -74,19 +74,12 @@ namespace
             case (int) Command::programName:      return ProgramNumber::isValid (value14 (bytes[4], bytes[5]));
             case (int) Command::timbreDump:       return TimbreGroups::entry (a, b) >= 0;
             case (int) Command::songPartProgram:  return b < SongEntry::numParts;
-            case (int) Command::songEntry:        return a < SongDirectory::numBanks && b < SongDirectory::songsPerBank;
+            // The edited list (bank 9) is the editor's own: the instrument holds nine lists.
+            case (int) Command::songEntry:        return SongDirectory::isInstrumentBank (a) && b < SongDirectory::songsPerBank;
             case (int) Command::moduleVersion:    return b < InstrumentData::numModules;
             case (int) Command::sequenceDump:     return b < numUserSequences;
             default:                        return true;
         }
-    }
-
-    /** The operations answered with song entries, which are shown once at their end: the dump (1) and the song
-        bank selections (5, 6, 7). A live-set pad's program selection (10) awaits no entries, so a song chosen
-        on the panel meanwhile is shown. */
-    bool awaitsSongEntries (int pendingOperation) noexcept
-    {
-        return pendingOperation == 1 || (pendingOperation >= 5 && pendingOperation <= 7);
     }
 
     int valueOf14 (const uint8_t* bytes) noexcept { return value14 (bytes[6], bytes[7]); }
@@ -153,10 +146,7 @@ LinkAnswer answerOnLinkThread (const uint8_t* bytes, int size, ReceiverState& st
         if (! state.connected && state.dumpProgress != DumpProgress::dataArriving)
             return {};
         if (! state.connected)
-        {
             state.dumpProgress = DumpProgress::requested;
-            state.dumpEndArrived = true;
-        }
         return { LinkAction::stopReplyTimeout, { InternalMessage::dumpComplete, 0 } };
     }
 
@@ -193,7 +183,8 @@ Notice noticeOnArrival (const uint8_t* bytes, int size, const ReceiverState& sta
 
     switch (command)
     {
-        case (int) Command::ack:              return state.connected ? Notice { InternalMessage::valueAcknowledged, bytes[7] } : Notice {};
+        case (int) Command::ack:
+            return state.connected ? Notice { InternalMessage::valueAcknowledged, b << 8 | bytes[7] } : Notice {};
         case (int) Command::parameter:        return { InternalMessage::parameterChanged, a << 8 | b };
         case (int) Command::commonValue:      return { InternalMessage::commonValueChanged, a << 8 | b };
         case (int) Command::zoneValue:        return { InternalMessage::zoneChanged, b };
@@ -206,7 +197,8 @@ Notice noticeOnArrival (const uint8_t* bytes, int size, const ReceiverState& sta
         case (int) Command::programDump:      return state.connected ? Notice { InternalMessage::programReceived, 0 } : Notice {};
         case (int) Command::songPartProgram:  return state.connected ? Notice { InternalMessage::songPartChanged, b } : Notice {};
         case (int) Command::songEntry:
-            return state.connected && ! awaitsSongEntries (state.pendingOperation)
+            // Entries that come while a song request waits are its answer, shown once at its acknowledgement.
+            return state.connected && ! state.songAnswerAwaited
                        ? Notice { InternalMessage::songEntryReceived, a << 8 | b }
                        : Notice {};
         case (int) Command::pageTab:          return { InternalMessage::pageTabReceived, bytes[7] };

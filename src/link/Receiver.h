@@ -48,13 +48,12 @@ struct ReceiverState
 {
     // Read.
     bool connected = false;
-    int pendingOperation = 0;
+    bool songAnswerAwaited = false; // a song request of the editor waits for its answer
     int currentSongBank = 0;
     int currentSongSlot = 0;
 
     // Written on the receiving thread.
     bool deviceAlive = false;
-    bool dumpEndArrived = false; // an end of the attempt's dump was accepted
     DumpProgress dumpProgress = DumpProgress::noRequest;
     int formatLevel = 0;
     int firmwareRelease = 0; // major * 100 + minor, full width

@@ -329,7 +329,7 @@ TEST_F (ConfirmPanels, StoringASongWritesItsNameAndPartsThenSelectsIt)
     EXPECT_EQ (messages, (Messages{sysex::songEntry (2, 11, song), sysex::selectSongPosition (2, 11)}));
     EXPECT_EQ (editor.currentSongSlot, 11);
     EXPECT_EQ (editor.currentSongPart, 0);
-    EXPECT_EQ (editor.pendingOperation, (uint8_t)MainComponent::PendingOperation::selectSongPosition);
+    EXPECT_TRUE (editor.songPositionAwaited());
     EXPECT_FALSE (editor.storeSongPanel.isVisible());
     EXPECT_FALSE (editor.songStoreButton.getToggleState());
 }
@@ -341,12 +341,12 @@ TEST_F (ConfirmPanels, AnotherListInTheSongPanelIsAskedForThenOffersItsPlaces)
     editor.storeSongBankComboBox.setSelectedItemIndex (6, juce::dontSendNotification);
     const auto messages = sentBy ([&] { editor.comboBoxChanged (&editor.storeSongBankComboBox); });
     EXPECT_EQ (messages, Messages{sysex::selectSongBank (6)});
-    EXPECT_EQ (editor.pendingOperation, (uint8_t)MainComponent::PendingOperation::refreshSongBank);
+    EXPECT_TRUE (editor.songAnswers.awaits (SongOperation::refreshSongBank));
 
-    editor.handleValueAcknowledged (6);
+    editor.handleValueAcknowledged (0x22 << 8 | 6);
     EXPECT_EQ (editor.storeSongLocationComboBox.getItemText (0), "SNG01  Sixth");
     EXPECT_EQ (editor.storeSongLocationComboBox.getSelectedItemIndex(), 0);
-    EXPECT_EQ (editor.pendingOperation, 0);
+    EXPECT_FALSE (editor.songAnswers.isWaiting());
 }
 
 TEST_F (ConfirmPanels, ASongStoreCancelledOrWithoutLinkChangesNothing)
@@ -400,7 +400,7 @@ TEST_F (ConfirmPanels, StoringTheEditedListReplacesTheListWithPausedEntriesThenS
     EXPECT_EQ (sleeps, expectedSleeps);
     EXPECT_EQ (editor.currentSongBank, 2);
     EXPECT_EQ (editor.currentSongSlot, 0);
-    EXPECT_EQ (editor.pendingOperation, (uint8_t)MainComponent::PendingOperation::selectSongPosition);
+    EXPECT_TRUE (editor.songPositionAwaited());
     EXPECT_FALSE (editor.songEditPanel.isVisible());
     EXPECT_FALSE (editor.songEditButton.getToggleState());
     EXPECT_FALSE (editor.storeSongListPanel.isVisible());

@@ -965,7 +965,11 @@ TEST_F (ConnectionTest, AnAttemptsDumpIsTakenWholeAtItsAcceptedEndOrNotAtAll)
         EXPECT_EQ (editor.connectButton.getToggleState(), row.connects);
         if (row.connects)
         {
+            // The instrument's state, with the edited list the editor's own.
+            const auto editedList = std::vector<SongEntry> (std::begin (expected.songs[SongDirectory::editBank]),
+                                                             std::end (expected.songs[SongDirectory::editBank]));
             expected = instrument.state;
+            std::copy (editedList.begin(), editedList.end(), std::begin (expected.songs[SongDirectory::editBank]));
             quantiseTimbreValues (expected);
             EXPECT_TRUE (editor.programComboBox.getItemText (1).endsWith (instrument.state.programNames[1]))
                 << "the program list from the dump";

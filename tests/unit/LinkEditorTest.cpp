@@ -22,7 +22,9 @@ void expectSameData (const InstrumentData& editor, const InstrumentData& instrum
     EXPECT_TRUE (sameBytes (editor.systemData, instrument.systemData));
     EXPECT_TRUE (sameBytes (editor.editProgram, instrument.editProgram));
     EXPECT_TRUE (sameBytes (editor.timbres, instrument.timbres));
-    EXPECT_TRUE (sameBytes (editor.songs, instrument.songs));
+    // The instrument's nine song lists; the edited list is the editor's own.
+    for (int bank = 0; bank < SongDirectory::editBank; ++bank)
+        EXPECT_TRUE (sameBytes (editor.songs[bank], instrument.songs[bank])) << "bank " << bank;
     EXPECT_TRUE (sameBytes (editor.userSequences, instrument.userSequences));
     EXPECT_TRUE (sameBytes (editor.sectionOrder, instrument.sectionOrder));
     EXPECT_TRUE (sameBytes (editor.moduleVersions, instrument.moduleVersions));
@@ -218,16 +220,15 @@ TEST_F (EditorLinkTest, KeepAliveAnswerOnlyMarksTheDeviceAlive)
 TEST_F (EditorLinkTest, BankSelectionStoresTheEntriesBeforeItsAcknowledgement)
 {
     editor.connected = true;
-    editor.pendingOperation = (uint8_t) MainComponent::PendingOperation::selectSongPosition;
     instrument.state.songs[2][39].nameChars[0] = 'Z';
-    editor.sendSelectSongPosition (2, 0);
+    editor.requestSongBank (SongOperation::selectSongPosition, 2, 0);
     wire.pump();
     deliverPostedMessages();
 
     EXPECT_TRUE (sameBytes (editor.data.songs[2], instrument.state.songs[2]));
     EXPECT_EQ (editor.ackValue, 2u);
     EXPECT_EQ (editor.deviceSongSlot, 39u);
-    EXPECT_EQ (editor.pendingOperation.load(), 0);
+    EXPECT_FALSE (editor.songAnswers.isWaiting());
 }
 
 TEST_F (EditorLinkTest, EditsAndStoresReachTheInstrumentsState)

@@ -237,20 +237,18 @@ TEST_F (ReceiverTest, SongMessagesNoticeOnlyWhenConnectedAndNoSongEntriesAwaited
     struct Case
     {
         bool connected;
-        int pending;
+        bool songAnswerAwaited;
         Notice notice;
     };
-    // A bank answer (5, 6, 7) or the dump (1) is shown once at its end; a live-set pad's program (10) awaits
-    // no entries.
-    for (const auto& c : { Case { false, 0, nothing }, Case { true, 5, nothing }, Case { true, 6, nothing },
-                           Case { true, 7, nothing }, Case { true, 1, nothing }, Case { true, 0, Notice { 8, 0x307 } },
-                           Case { true, 10, Notice { 8, 0x307 } } })
+    // A song request's answer is shown once, at its acknowledgement.
+    for (const auto& c : { Case { false, false, nothing }, Case { true, true, nothing },
+                           Case { true, false, Notice { 8, 0x307 } } })
     {
         data = {};
         state = {};
         state.connected = c.connected;
-        state.pendingOperation = c.pending;
-        EXPECT_EQ (receive (entry).notice, c.notice) << c.connected << "/" << c.pending;
+        state.songAnswerAwaited = c.songAnswerAwaited;
+        EXPECT_EQ (receive (entry).notice, c.notice) << c.connected << "/" << c.songAnswerAwaited;
         EXPECT_EQ (data.songs[3][7].nameChars[0], 65);
         EXPECT_EQ (data.songs[3][7].partProgram (0), 200);
         EXPECT_EQ (data.songs[3][7].partProgram (3), 3);
@@ -281,7 +279,9 @@ TEST_F (ReceiverTest, AcknowledgementsByCommand)
     EXPECT_EQ (receive (bank).notice, nothing);
     EXPECT_EQ (state.ackValue, 3u);
     state.connected = true;
-    EXPECT_EQ (receive (bytesOf ({ 0xF0, 0x31, 0x1C, 0x00, 0, 0x22, 0, 6, 0xF7 })).notice, (Notice { 10, 6 }));
+    // The notice names the acknowledged command with the bank: each answers requests of its own command.
+    EXPECT_EQ (receive (bank).notice, (Notice { 10, 0x2103 }));
+    EXPECT_EQ (receive (bytesOf ({ 0xF0, 0x31, 0x1C, 0x00, 0, 0x22, 0, 6, 0xF7 })).notice, (Notice { 10, 0x2206 }));
     EXPECT_EQ (state.ackValue, 6u);
 
     for (bool connected : { false, true })
@@ -396,7 +396,6 @@ TEST_F (ReceiverTest, VersionAnswerDecidesTheHandshake)
         EXPECT_EQ (second.action, LinkAction::none);
         EXPECT_EQ (second.notice, nothing);
         EXPECT_EQ (state.dumpProgress, first[8] == 20 ? DumpProgress::requested : DumpProgress::over);
-        EXPECT_FALSE (state.dumpEndArrived);
     }
 
     // The exact bytes of the handshake answer.
@@ -434,6 +433,7 @@ TEST_F (ReceiverTest, MalformedForeignAndOutOfRangeMessagesAreIgnoredWhole)
         { "header only", bytesOf ({ 0xF0, 0x31, 0x1C }) },
         { "parameter section 8", bytesOf ({ 0xF0, 0x31, 0x1C, 0x08, 8, 1, 0, 5, 0xF7 }) },
         { "parameter 75", bytesOf ({ 0xF0, 0x31, 0x1C, 0x08, 0, 75, 0, 5, 0xF7 }) },
+        { "parameter 30 of section 7, past its row", bytesOf ({ 0xF0, 0x31, 0x1C, 0x08, 7, 30, 0, 5, 0xF7 }) },
         { "zone 8", bytesOf ({ 0xF0, 0x31, 0x1C, 0x0A, 0, 8, 1, 5, 0xF7 }) },
         { "fx byte 24", bytesOf ({ 0xF0, 0x31, 0x1C, 0x0B, 0, 24, 0, 5, 0xF7 }) },
         { "reverb byte 12", bytesOf ({ 0xF0, 0x31, 0x1C, 0x0D, 0, 12, 0, 5, 0xF7 }) },
@@ -446,6 +446,7 @@ TEST_F (ReceiverTest, MalformedForeignAndOutOfRangeMessagesAreIgnoredWhole)
         { "clavi timbre 2", blockMessage (0x16, 2, 2, 32) },
         { "song part 4", bytesOf ({ 0xF0, 0x31, 0x1C, 0x1D, 0, 4, 0, 5, 0xF7 }) },
         { "song bank 10", songEntry (10, 0) },
+        { "the edited list's bank 9, the editor's own", songEntry (9, 0) },
         { "song slot 40", songEntry (0, 40) },
         { "module 3", bytesOf ({ 0xF0, 0x31, 0x1C, 0x2D, 0, 3, 1, 0, 0xF7 }) },
         { "user sequence 8", blockMessage (0x34, 0, 8, 68) },

@@ -393,13 +393,7 @@ struct Session
     }
 
     /** A song list operation waits for the instrument's answer: the list shows the old bank until it comes. */
-    bool songAnswerAwaited() const
-    {
-        const auto operation = (MainComponent::PendingOperation)editor.pendingOperation.load();
-        return operation == MainComponent::PendingOperation::selectSongPosition
-               || operation == MainComponent::PendingOperation::refreshSongBank
-               || operation == MainComponent::PendingOperation::loadStoreListBank;
-    }
+    bool songAnswerAwaited() const { return editor.songAnswers.isWaiting(); }
 
     /** The SONG page shows the current song while connected with no song answer on its way. Not connected,
         a song bank chosen shows its songs only once the instrument answers, which may never come. */

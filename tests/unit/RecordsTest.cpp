@@ -38,7 +38,6 @@ TEST (Records, ParameterNumbersAddressTheirBytes)
     struct Case { int section, parameter, programByte; };
     const Case cases[] = {
         { 0, 0, 68 },      { 0, 7, 75 },       { 0, 8, 68 + 26 },  { 0, 9, 68 + 8 },  { 0, 26, 68 + 25 },
-        { 0, 27, 68 },     { 0, 74, 68 }, // zero tail addresses block byte 0
         { 2, 8, 116 + 23 }, { 2, 9, 116 + 8 }, { 2, 23, 116 + 22 },
         { 3, 8, 96 + 17 },  { 3, 9, 96 + 8 },  { 3, 17, 96 + 16 },
         { 5, 0, 240 },     { 5, 18, 258 },
@@ -58,7 +57,9 @@ TEST (Records, ParameterNumbersAddressTheirBytes)
 TEST (Records, ParameterIndicesOutsideTheTablesAddressNothing)
 {
     ProgramData program {};
-    for (auto [section, parameter] : { std::pair { -1, 0 }, { 8, 0 }, { 255, 3 }, { 0, 75 }, { 5, 75 }, { 0, -1 } })
+    // Past a row's last entry (its zero tail) addresses nothing either: byte 0 is the section's timbre or unit.
+    for (auto [section, parameter] : { std::pair { -1, 0 }, { 8, 0 }, { 255, 3 }, { 0, 75 }, { 5, 75 }, { 0, -1 },
+                                       { 0, 27 }, { 0, 74 }, { 3, 18 }, { 7, 21 }, { 7, 30 } })
         EXPECT_EQ (program.parameterByte (section, parameter), nullptr) << section << "/" << parameter;
 
     // 38 and 39 are in the table but address no byte: a lookup must not land on byte 0.

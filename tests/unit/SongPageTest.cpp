@@ -99,19 +99,19 @@ TEST_F (SongPage, ABankChoiceShowsTheBankWhenTheInstrumentAnswers)
          12,
          "Song 4-12",
          {sysex::selectSongPosition (2, 0)}},
-        {"a song selected meanwhile is one of the bank shown",
+        {"a song clicked meanwhile selects nothing: the page shows a song the editor has left",
          [] (SongLink& t) { t.editor.songListBox.selectRow (7); },
          "Song 4-0",
-         7,
-         "Song 4-7",
-         {sysex::selectSong (4 * 40 + 7)}},
-        {"LIST 3 chosen again",
+         12,
+         "Song 4-12",
+         {}},
+        {"LIST 2 and LIST 3 chosen before any answer",
          [] (SongLink& t) { t.choose (t.editor.songBankComboBox, 2), t.choose (t.editor.songBankComboBox, 3); },
          "Song 4-0",
-         7,
-         "Song 4-7",
+         12,
+         "Song 4-12",
          {sysex::selectSongPosition (1, 0), sysex::selectSongPosition (2, 0)}},
-        {"the instrument answers: the bank is shown, nothing goes back",
+        {"the instrument answers all three in order: the last one's bank is shown, nothing goes back",
          [] (SongLink& t)
          {
              t.instrument.faults.holdReplies = false;
@@ -133,7 +133,7 @@ TEST_F (SongPage, ABankChoiceShowsTheBankWhenTheInstrumentAnswers)
         EXPECT_EQ (editor.selectedSongNameLabel.getText(), step.selectedSong);
     }
     EXPECT_EQ (editor.songBankComboBox.getSelectedId(), 3);
-    EXPECT_EQ (editor.pendingOperation.load(), 0);
+    EXPECT_FALSE (editor.songAnswers.isWaiting());
 }
 
 TEST (SongPageOffline, ABankChoiceWithoutAnInstrumentShowsTheBankAtOnceAndSendsNothing)
@@ -203,7 +203,7 @@ TEST_F (SongPage, ASongOrPartSelectedOnTheInstrumentIsShownAndNothingGoesBack)
         EXPECT_EQ (fixture.editor.songListBox.getSelectedRow(), c.row);
         EXPECT_EQ (nameIn (fixture.editor.songListBox, 0), c.firstRowShown);
         EXPECT_EQ (fixture.editor.selectedSongNameLabel.getText(), c.selected);
-        EXPECT_EQ (fixture.editor.pendingOperation.load(), 0);
+        EXPECT_FALSE (fixture.editor.songAnswers.isWaiting());
     }
 
     const auto sent = sentWhile ([this] { instrument.setSongPartOnPanel (2, 200); });
@@ -505,8 +505,8 @@ TEST (SongPageQuiet, RefreshesAndReceivedChangesNotifyNoControlOfTheSongPages)
         {"bank acknowledged",
          [] (MainComponent& e)
          {
-             e.pendingOperation = 5;
-             e.handleValueAcknowledged (2);
+             e.songAnswers.sent (SongOperation::selectSongPosition, 0x21, 2, 0);
+             e.handleValueAcknowledged (0x21 << 8 | 2);
          }},
         {"part received",
          [] (MainComponent& e) { e.handleMessage (InternalMessage (InternalMessage::songPartChanged, 2)); }},
@@ -514,8 +514,8 @@ TEST (SongPageQuiet, RefreshesAndReceivedChangesNotifyNoControlOfTheSongPages)
         {"source bank acknowledged",
          [] (MainComponent& e)
          {
-             e.pendingOperation = 7;
-             e.handleValueAcknowledged (6);
+             e.songAnswers.sent (SongOperation::loadStoreListBank, 0x22, 6, 0);
+             e.handleValueAcknowledged (0x22 << 8 | 6);
          }},
         {"list edited", [] (MainComponent& e) { e.selectListRow (e.editListBox, 4), e.editSongList (5); }},
         {"page switched", [] (MainComponent& e) { e.showPage (1, false), e.showPage (1, true); }},

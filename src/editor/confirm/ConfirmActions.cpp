@@ -80,8 +80,7 @@ void MainComponent::registerConfirmationActions()
         const int bank = comboBox.getSelectedItemIndex();
         if (bank < 0 || bank >= kestova::SongDirectory::editBank)
             return;
-        pendingOperation = (uint8_t)PendingOperation::refreshSongBank;
-        sendSelectSongBank (bank);
+        requestSongBank (kestova::SongOperation::refreshSongBank, bank, 0);
     };
 
     // What the instrument selects on its own is checked before the page shows it: a store panel whose question
@@ -130,8 +129,12 @@ bool MainComponent::replacesShownSong (int kind, int value)
     }
 
     case InternalMessage::valueAcknowledged:
-        return pendingOperation == (uint8_t)PendingOperation::selectSongPosition
-               && SongDirectory::isInstrumentBank (value);
+    {
+        // The answer the SONG page shows: the last song position it asked for.
+        const auto* request = songAnswers.wouldAnswer ((value >> 8) & 0xFF, value & 0xFF);
+        return request != nullptr && request->operation == kestova::SongOperation::selectSongPosition
+               && songAnswers.isLastOfItsBox (*request) && SongDirectory::isInstrumentBank (request->bank);
+    }
 
     case InternalMessage::songPartChanged:
     {
@@ -232,8 +235,7 @@ void MainComponent::confirmStoreSong (bool accepted)
 
         currentSongSlot = slot;
         currentSongPart = 0;
-        pendingOperation = (uint8_t)PendingOperation::selectSongPosition;
-        sendSelectSongPosition (bank, slot);
+        requestSongBank (kestova::SongOperation::selectSongPosition, bank, slot);
     }
     showConfirmPanel (storeSongPanel, songStoreButton, false);
 }
@@ -265,8 +267,7 @@ void MainComponent::confirmStoreSongList (bool accepted)
         currentSongBank = bank;
         currentSongSlot = 0;
         currentSongPart = 0;
-        pendingOperation = (uint8_t)PendingOperation::selectSongPosition;
-        sendSelectSongPosition (bank, 0);
+        requestSongBank (kestova::SongOperation::selectSongPosition, bank, 0);
         selectListRow (songListBox, 0);
         sleepMilliseconds (ConfirmLayout::songListSettleMs);
 

@@ -11,7 +11,6 @@ using namespace kestova;
 
 namespace
 {
-constexpr int replyTimeoutMs = 4000;
 constexpr int keepAliveMs = 2500;
 constexpr int searchBoxPauseMs = 100;
 
@@ -56,6 +55,7 @@ bool MainComponent::findDevicePorts()
 void MainComponent::connectToDevice (bool shouldConnect)
 {
     connected = false;
+    endAnswerWaits();
 
     if (! shouldConnect)
     {
@@ -109,7 +109,6 @@ void MainComponent::beginConnectAttempt()
     waitingMismatchText = {};
     editsNotSent = false;
     dumpProgress = DumpProgress::noRequest;
-    dumpEndArrived = false;
     pendingDump = std::make_unique<PendingDump> (data, receiverState());
 }
 
@@ -118,7 +117,6 @@ void MainComponent::closeMidiInput()
     midiInput.reset(); // stops its callback first
     ++inputTag;
     dumpProgress = DumpProgress::noRequest;
-    dumpEndArrived = false;
     pendingDump.reset();
 }
 
@@ -138,6 +136,8 @@ void MainComponent::setConnected (bool isConnected)
         return;
     }
 
+    // Nothing answers once the link has ended: what waited shows what the editor holds.
+    endAnswerWaits();
     connectionLed.setImage (Artwork::get ("indicator.off"));
     modelLabel.setText ({}, juce::dontSendNotification);
     showFirmwareRelease (noFirmwareRelease);
@@ -173,6 +173,10 @@ void MainComponent::timerCallback (int timerId)
         }
         sendPing();
         startTimer (keepAliveTimer, keepAliveMs);
+    }
+    else if (timerId == answerTimeoutTimer)
+    {
+        answerTimedOut();
     }
 }
 

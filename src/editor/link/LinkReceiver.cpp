@@ -32,8 +32,6 @@ void MainComponent::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
             state.dumpProgress = dumpProgress;
             const auto answer = receiver::answerOnLinkThread (sysexBuffer, size, state);
             dumpProgress = state.dumpProgress;
-            if (state.dumpEndArrived)
-                dumpEndArrived = true;
 
             if (state.deviceAlive)
                 deviceAlive = true;
@@ -59,15 +57,10 @@ void MainComponent::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
         case ReceiveRoute::messageThread:
         {
             // The stores and the notice wait for the message thread, which decides the notice with the link
-            // as it is then (the link may connect between this message's arrival and its turn) and with the
-            // operation pending now, at its arrival: song entries arriving while a bank selection waits are
-            // its answer. Once the dump's end has arrived, the dump is no longer what is awaited.
-            const auto progress = receiver::progressOnArrival (sysexBuffer, size, dumpProgress);
-            dumpProgress = progress;
-            int awaited = pendingOperation;
-            if (awaited == (int) PendingOperation::awaitingDump && dumpEndArrived)
-                awaited = (int) PendingOperation::none;
-            postMessage (new InternalMessage (sysexBuffer, size, awaited, input));
+            // and the song requests as they are when it is handled: a song chosen on the panel right behind
+            // the last request's answer is shown.
+            dumpProgress = receiver::progressOnArrival (sysexBuffer, size, dumpProgress);
+            postMessage (new InternalMessage (sysexBuffer, size, input));
             break;
         }
 
@@ -96,7 +89,7 @@ void MainComponent::handleMessage (const juce::Message& message)
         return;
 
     const auto notice = internal->received.empty() ? Notice { internal->kind, internal->value }
-                                                   : takeReceived (internal->received, internal->value);
+                                                   : takeReceived (internal->received);
 
     // Each kind's handler was registered by the link or by the page group that shows the data; a kind
     // without one (its page not built) only stores. Nothing here sends anything back.
@@ -116,7 +109,7 @@ kestova::ReceiverState MainComponent::receiverState() const
 {
     ReceiverState state;
     state.connected = connected;
-    state.pendingOperation = pendingOperation;
+    state.songAnswerAwaited = songAnswers.isWaiting();
     state.currentSongBank = currentSongBank;
     state.currentSongSlot = currentSongSlot;
     state.currentProgram = currentProgram;
@@ -138,7 +131,7 @@ void MainComponent::keepReceiverState (const ReceiverState& state)
     std::copy (std::begin (state.stepPositions), std::end (state.stepPositions), stepPositions);
 }
 
-kestova::Notice MainComponent::takeReceived (const std::vector<uint8_t>& bytes, int pendingAtArrival)
+kestova::Notice MainComponent::takeReceived (const std::vector<uint8_t>& bytes)
 {
     const auto* message = bytes.data();
     const int size = (int) bytes.size();
@@ -153,7 +146,6 @@ kestova::Notice MainComponent::takeReceived (const std::vector<uint8_t>& bytes, 
     }
 
     auto state = receiverState();
-    state.pendingOperation = pendingAtArrival;
     const auto notice = receiver::noticeOnArrival (message, size, state);
     receiver::storeReceived (message, size, data, state);
     keepReceiverState (state);
@@ -167,7 +159,12 @@ void MainComponent::handleDumpComplete()
     // came (its timbres decoded then), and every page now shows them. The link stays as it is.
     if (connected)
     {
+        // A store song panel takes the song the page shows: a dump that moves the current song, or changes
+        // its parts, outdates its question and closes it as CANCEL does.
+        const auto shownBefore = shownSongState();
         showReceivedDump();
+        if (storeSongPanel.isVisible() && shownSongState() != shownBefore)
+            confirmStoreSong (false);
         return;
     }
 
@@ -240,59 +237,13 @@ void MainComponent::showReceivedDump()
     refreshLiveSetPads();
 }
 
-void MainComponent::handleValueAcknowledged (int bank)
-{
-    // The instrument has sent the acknowledged bank's songs: the operation that waited for them shows them.
-    // A bank outside the instrument's nine shows nothing.
-    const bool instrumentBank = bank >= 0 && bank < kestova::SongDirectory::editBank;
-    switch ((PendingOperation) pendingOperation.load())
-    {
-        case PendingOperation::selectSongPosition:
-            if (instrumentBank)
-            {
-                currentSongBank = bank;
-                showCurrentSongPosition();
-            }
-            break;
-
-        case PendingOperation::refreshSongBank:
-            // The store song panel's list changed: its places now come from that list.
-            if (instrumentBank)
-            {
-                fillSongChoiceComboBox (bank);
-                storeSongLocationComboBox.setSelectedId (1, juce::dontSendNotification);
-            }
-            break;
-
-        case PendingOperation::loadStoreListBank:
-            if (instrumentBank)
-                fillSongList (sourceListBox, bank);
-            break;
-
-        case PendingOperation::none:
-        case PendingOperation::awaitingDump:
-        case PendingOperation::liveSetProgramSelected:
-        default:
-            break;
-    }
-
-    pendingOperation = (uint8_t) PendingOperation::none;
-}
-
 void MainComponent::showSongSelection (int value)
 {
     // A song position from the instrument, checked before use: banks 0..8, slots 0..39.
     const int bank = (value >> 8) & 0xFF;
     const int slot = value & 0xFF;
-    if (data.song (bank, slot) == nullptr)
+    if (data.song (bank, slot) == nullptr || ! kestova::SongDirectory::isInstrumentBank (bank))
         return;
-
-    // An entry of the edited list selects no song; the EDIT LIST panel shows it at once.
-    if (bank == kestova::SongDirectory::editBank)
-    {
-        refreshSongEditLists();
-        return;
-    }
 
     currentSongSlot = slot;
     currentSongBank = bank;

@@ -40,7 +40,7 @@ void MainComponent::selectLiveSetPad (int pad)
     markLiveSetPad (pad);
     programComboBox.setSelectedItemIndex (liveSets[currentLiveMode - liveSet1Mode][pad], juce::sendNotificationAsync);
     // The program that arrives in answer keeps this highlight (the set may hold the program twice).
-    pendingOperation = (uint8_t)PendingOperation::liveSetProgramSelected;
+    awaitLiveSetProgram();
     sendSelectProgram (false);
 }
 

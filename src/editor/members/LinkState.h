@@ -1,18 +1,20 @@
 // Member fragment of MainComponent (included inside the class): connection and receive state.
 // Fields read on both the MIDI input thread and the message thread are atomic.
 
-/** Ids of the multi-timer: the reply time-out of a connection attempt and the keep-alive tick. */
+/** Ids of the multi-timer: the reply time-out of a connection attempt, the keep-alive tick, and the time-out
+    of the answers the editor's own requests wait for. */
 static constexpr int replyTimeoutTimer = 0;
 static constexpr int keepAliveTimer = 3;
+static constexpr int answerTimeoutTimer = 4;
+/** How long an answer of the instrument is waited for: a connect attempt's handshake and dump, a song
+    request's answer, a live-set pad's program. */
+static constexpr int replyTimeoutMs = 4000;
 
-/** An operation waiting for the instrument's answer. */
+/** An operation waiting for the instrument's answer, besides the song requests (songAnswers). */
 enum class PendingOperation : uint8_t
 {
     none = 0,
     awaitingDump = 1,
-    selectSongPosition = 5,
-    refreshSongBank = 6,
-    loadStoreListBank = 7,
     liveSetProgramSelected = 10
 };
 
@@ -41,6 +43,12 @@ std::atomic<int> firmwareRelease{0}; // full width: release 2.60 is 260, never t
 std::atomic<uint8_t> modelId{0};
 uint8_t sysexBuffer[kestova::receiveBufferSize]{};
 std::atomic<uint8_t> pendingOperation{0};
+// When a live-set pad asked for its program (pendingOperation liveSetProgramSelected).
+uint32_t liveSetProgramAskedAtMs = 0;
+// The song requests sent and not answered yet, in the order sent. Message thread only.
+kestova::SongAnswers songAnswers;
+// The message thread's millisecond clock, which the answers' time-out reads; tests replace it.
+std::function<uint32_t()> millisecondClock = [] { return juce::Time::getMillisecondCounter(); };
 // The data was edited while the link was not connected (an edit, selection or store kept from the instrument,
 // or the song list changed) since the latest connect attempt began: a late end of that attempt's dump (after
 // Cancel) then drops the dump and closes the link instead of connecting it.
@@ -49,8 +57,6 @@ bool editsNotSent = false;
 // since the request or the last end). Read and written on the MIDI input thread; closing the input and
 // beginning an attempt start it afresh while no input is open.
 std::atomic<kestova::DumpProgress> dumpProgress{kestova::DumpProgress::noRequest};
-// The end of the attempt's dump has arrived on the MIDI input thread: the dump is no longer awaited there.
-std::atomic<bool> dumpEndArrived{false};
 // The tag of the open input, raised each time an input is closed: a message that a closed input posted and
 // that is still queued is dropped when it is handled. Written on the message thread while no input is open.
 std::atomic<uint32_t> inputTag{0};

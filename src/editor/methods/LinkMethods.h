@@ -52,8 +52,8 @@ bool isOutputOpen();
 kestova::ReceiverState receiverState() const;
 void keepReceiverState (const kestova::ReceiverState& state);
 /** Stores a received data message (into the connect attempt's dump while one is open) and returns the notice
-    it carries, decided with the link as it is now and the operation that was pending when it arrived. */
-kestova::Notice takeReceived (const std::vector<uint8_t>& bytes, int pendingAtArrival);
+    it carries, decided with the link and the song requests as they are now. */
+kestova::Notice takeReceived (const std::vector<uint8_t>& bytes);
 void postToMessageThread (int kind, int value, uint32_t fromInput = InternalMessage::notFromAnInput);
 
 // The link kinds of the message-thread dispatch.
@@ -61,7 +61,8 @@ void registerLinkMessageHandlers();
 void handleDumpComplete();
 /** Every page from a dump just taken or received: the song position it reported, the lists and the pages. */
 void showReceivedDump();
-void handleValueAcknowledged (int bank);
+/** An acknowledgement of a song request: value = the acknowledged command << 8 | its bank. */
+void handleValueAcknowledged (int value);
 /** The song the instrument selected: value = bank << 8 | slot (positions outside the directory ignored). */
 void showSongSelection (int value);
 void handleVersionMismatch (int reason);
@@ -81,6 +82,28 @@ void beginConnectAttempt();
 /** Closes the input; what it posted and is still queued is dropped, and so is an attempt's dump. */
 void closeMidiInput();
 void setConnected (bool isConnected);
+
+//==============================================================================
+// The answers the editor's own requests wait for: song requests, answered in the order sent, and a live-set
+// pad's program. None waits beyond the reply time-out or past the link's end.
+/** Sends a box's song request (while connected) and waits for its answer. */
+void requestSongBank (kestova::SongOperation operation, int bank, int slot);
+/** A box's last request is answered, or given up: the box shows the bank it asked for, from the data held. */
+void showSongAnswer (const kestova::SongRequest& request);
+/** Requests given up, oldest first: each box whose last request is among them shows it. */
+void giveUpSongRequests (const std::deque<kestova::SongRequest>& requests);
+/** The song the SONG page shows: its bank, slot and the programs its part lists show. */
+std::array<int, 2 + SongLayout::numSongParts> shownSongState() const;
+/** Whether the SONG page waits for a song position: it shows a song the editor has already left. */
+bool songPositionAwaited() const;
+/** A live-set pad asked for its program (while connected). */
+void awaitLiveSetProgram();
+/** Gives up every wait (the link ended). */
+void endAnswerWaits();
+/** Starts the answers' time-out for the oldest wait, or stops it when nothing waits. */
+void scheduleAnswerTimeout();
+/** Gives up the waits that are older than the reply time-out. */
+void answerTimedOut();
 void connectionFailed (juce::String message);
 
 /** The search box's callback: logs the result, then hands it to searchBoxClosed. */

@@ -366,6 +366,6 @@ void MainComponent::liveSetPadMenuCallback (int result, MainComponent* editor, L
     editor->liveSets[target.liveMode - 2][target.pad] = program;
     editor->setProgramPadText (editor->liveSetPads[target.pad], program >> 4, program & 15);
     editor->programComboBox.setSelectedId (program + 1, juce::sendNotificationAsync);
-    editor->pendingOperation = (uint8_t) PendingOperation::liveSetProgramSelected;
+    editor->awaitLiveSetProgram();
     editor->sendSelectProgram (false);
 }

@@ -52,14 +52,14 @@ void MainComponent::refreshProgramView()
 
     // 10. The LIVE page: the program's bank on the program pads, and in a live-set mode the pad holding the
     // program, unless a live-set pad chose this program (its highlight stays where the pad put it).
+    // The pad's program ends its wait whatever the page shows now, so that nothing waits once the musician
+    // has left the live set.
     selectPadBank (currentProgram >> 4);
-    if (LiveLayout::isLiveSetMode (currentLiveMode))
-    {
-        if (pendingOperation == (uint8_t) PendingOperation::liveSetProgramSelected)
-            pendingOperation = (uint8_t) PendingOperation::none;
-        else
-            highlightLiveSetPad (currentLiveMode - LiveLayout::liveSet1Mode);
-    }
+    const bool padChoseProgram = pendingOperation == (uint8_t) PendingOperation::liveSetProgramSelected;
+    if (padChoseProgram)
+        pendingOperation = (uint8_t) PendingOperation::none;
+    if (LiveLayout::isLiveSetMode (currentLiveMode) && !padChoseProgram)
+        highlightLiveSetPad (currentLiveMode - LiveLayout::liveSet1Mode);
 }
 
 void MainComponent::fillProgramComboBoxes()

@@ -22,17 +22,11 @@ void MainComponent::chooseSongBank (int bank)
     currentSongSlot = 0;
 
     // While connected the instrument answers with the bank's songs and an acknowledgement, which shows
-    // the bank. Without it nothing would answer: the bank held here is shown at once, and an operation
-    // under way (the dump of a connection being made) is left alone.
+    // the bank. Without it nothing would answer: the bank held here is shown at once.
     if (connected)
-    {
-        pendingOperation = (uint8_t)PendingOperation::selectSongPosition;
-        sendSelectSongPosition (bank, 0);
-    }
+        requestSongBank (kestova::SongOperation::selectSongPosition, bank, 0);
     else
-    {
         showCurrentSongPosition();
-    }
 }
 
 void MainComponent::chooseSourceBank (int bank)
@@ -41,14 +35,9 @@ void MainComponent::chooseSourceBank (int bank)
         return;
 
     if (connected)
-    {
-        pendingOperation = (uint8_t)PendingOperation::loadStoreListBank;
-        sendSelectSongBank (bank);
-    }
+        requestSongBank (kestova::SongOperation::loadStoreListBank, bank, 0);
     else
-    {
         fillSongList (sourceListBox, bank);
-    }
 }
 
 void MainComponent::chooseSongPartProgram (int part, const juce::ComboBox& comboBox)
@@ -57,6 +46,13 @@ void MainComponent::chooseSongPartProgram (int part, const juce::ComboBox& combo
     const int program = comboBox.getSelectedId() - 1;
     if (!kestova::ProgramNumber::isValid (program) || part < 0 || part >= SongLayout::numSongParts)
         return;
+
+    // The page shows a song the editor has already left: nothing is chosen until the song asked for is in.
+    if (songPositionAwaited())
+    {
+        refreshSongPart (part);
+        return;
+    }
 
     // The song keeps the program sent for its part, so that showing it again or storing it (the song, or a
     // list copied from its bank) gives what the musician chose; the instrument's report of that program
@@ -75,6 +71,13 @@ void MainComponent::selectSongPart (int part)
 {
     if (part < 0 || part >= SongLayout::numSongParts)
         return;
+
+    // As a part choice: the part buttons and the LIVE page's part pads wait for the song asked for.
+    if (songPositionAwaited())
+    {
+        refreshSongPartSelection();
+        return;
+    }
 
     currentSongPart = part;
     refreshSongPartSelection();
@@ -95,12 +98,19 @@ void MainComponent::listBoxSelectionChanged (CustomListBox* listBox)
 
     const int slot = songListBox.getSelectedRow();
     const int bank = songListShownBank;
+    if (songPositionAwaited())
+    {
+        // The list shows a bank the editor has already left: the click selects nothing.
+        selectListRow (songListBox, songListShownSlot);
+        return;
+    }
     if (data.song (bank, slot) == nullptr || !SongDirectory::isInstrumentBank (bank))
         return;
 
     currentSongBank = bank;
     currentSongSlot = slot;
     currentSongPart = 0;
+    songListShownSlot = slot;
     refreshSelectedSong();
     sendSelectSong (bank * SongDirectory::songsPerBank + slot);
     refreshSongPartSelection();

@@ -38,7 +38,12 @@ int MainComponent::shownBankOf (const CustomListBox& list) const
     return -1;
 }
 
-void MainComponent::selectListRow (CustomListBox& list, int row) { list.selectRowQuietly (row); }
+void MainComponent::selectListRow (CustomListBox& list, int row)
+{
+    list.selectRowQuietly (row);
+    if (&list == &songListBox)
+        songListShownSlot = list.getSelectedRow();
+}
 
 void MainComponent::refreshSongBank()
 {

@@ -1,0 +1,75 @@
+#include "SongAnswers.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kestova
+{
+
+void SongAnswers::sent (SongOperation operation, int command, int bank, uint32_t nowMs)
+{
+    waiting.push_back ({ operation, command, bank, nowMs });
+}
+
+const SongRequest* SongAnswers::wouldAnswer (int command, int bank) const noexcept
+{
+    const auto oldest = std::find_if (waiting.begin(), waiting.end(),
+                                      [command] (const SongRequest& r) { return r.command == command; });
+    return oldest != waiting.end() && oldest->bank == bank ? &*oldest : nullptr;
+}
+
+std::optional<SongRequest> SongAnswers::answer (int command, int bank)
+{
+    const auto* answered = wouldAnswer (command, bank);
+    if (answered == nullptr)
+        return std::nullopt;
+    const auto request = *answered;
+    waiting.erase (waiting.begin() + (answered - &waiting.front()));
+    return request;
+}
+
+bool SongAnswers::isOutdated (const SongRequest& request) const noexcept
+{
+    // Requests still waiting were all sent after an answered or given-up one of the same command, and one of
+    // the same box sent later is what the box now waits for.
+    return awaits (request.operation);
+}
+
+bool SongAnswers::isLastOfItsBox (const SongRequest& waitingRequest) const noexcept
+{
+    const auto operation = waitingRequest.operation;
+    return std::count_if (waiting.begin(), waiting.end(),
+                          [operation] (const SongRequest& r) { return r.operation == operation; }) == 1;
+}
+
+bool SongAnswers::awaits (SongOperation operation) const noexcept
+{
+    return std::any_of (waiting.begin(), waiting.end(),
+                        [operation] (const SongRequest& r) { return r.operation == operation; });
+}
+
+std::optional<uint32_t> SongAnswers::nextDeadline (uint32_t timeoutMs) const noexcept
+{
+    if (waiting.empty())
+        return std::nullopt;
+    return waiting.front().sentAtMs + timeoutMs;
+}
+
+std::deque<SongRequest> SongAnswers::expire (uint32_t nowMs, uint32_t timeoutMs)
+{
+    std::deque<SongRequest> givenUp;
+    // The millisecond counter wraps: the age is taken modulo 2^32.
+    while (! waiting.empty() && (uint32_t) (nowMs - waiting.front().sentAtMs) >= timeoutMs)
+    {
+        givenUp.push_back (waiting.front());
+        waiting.pop_front();
+    }
+    return givenUp;
+}
+
+std::deque<SongRequest> SongAnswers::giveUpAll()
+{
+    return std::exchange (waiting, {});
+}
+
+} // namespace kestova
