@@ -116,6 +116,18 @@ void SimulatedInstrument::releaseHeldReplies()
             callback (message);
 }
 
+void SimulatedInstrument::releaseHeldReplies (int count)
+{
+    const auto first = heldReplies.begin() + std::clamp (count, 0, (int) heldReplies.size());
+    const std::vector<SysExMessage> released (heldReplies.begin(), first);
+    heldReplies.erase (heldReplies.begin(), first);
+    if (dumpEndHeld && std::find (released.begin(), released.end(), sysex::ack (Command::dumpRequest, 0)) != released.end())
+        dumpEndHeld = false;
+    for (const auto& message : released)
+        if (callback)
+            callback (message);
+}
+
 std::vector<SysExMessage> SimulatedInstrument::songBank (int bank) const
 {
     std::vector<SysExMessage> messages;

@@ -88,6 +88,8 @@ public:
 
     /** Delivers the replies held back by Faults::holdReplies. */
     void releaseHeldReplies();
+    /** Delivers the first `count` of them, in order (the answer to one request, say); the rest stay held. */
+    void releaseHeldReplies (int count);
     /** How many replies wait for releaseHeldReplies (a late dump end counts too). */
     int heldReplyCount() const { return (int) heldReplies.size(); }
     /** Whether a message of this command waits among them. */

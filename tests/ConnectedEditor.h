@@ -21,6 +21,16 @@ struct ConnectedEditor
         alerts = scripted.get();
         editor.alertBackend = std::move (scripted);
         editor.sleepMilliseconds = [] (int) {};
+        // The answers' time-out reads this clock only: a test moves it, a slow run does not.
+        editor.millisecondClock = [this] { return nowMs; };
+    }
+
+    /** Moves the editor's clock on and lets the answers' time-out act, as its timer would. */
+    void passMilliseconds (uint32_t milliseconds)
+    {
+        nowMs += milliseconds;
+        editor.timerCallback (MainComponent::answerTimeoutTimer);
+        carry();
     }
 
     ~ConnectedEditor()
@@ -28,6 +38,7 @@ struct ConnectedEditor
         editor.closeAlert();
         editor.stopTimer (MainComponent::replyTimeoutTimer);
         editor.stopTimer (MainComponent::keepAliveTimer);
+        editor.stopTimer (MainComponent::answerTimeoutTimer);
         kestova::deliverPostedMessages();
     }
 
@@ -75,4 +86,5 @@ struct ConnectedEditor
     kestova::SimulatedInstrument& instrument = wire.instrument;
     kestova::SimulatedPorts* ports = nullptr;
     ScriptedAlerts* alerts = nullptr;
+    uint32_t nowMs = 1000;
 };

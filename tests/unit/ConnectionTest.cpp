@@ -849,6 +849,21 @@ TEST_F (ConnectionTest, AnAttemptsDumpIsTakenWholeAtItsAcceptedEndOrNotAtAll)
               editor.showSongEditPanel (false);
           },
           false, 1, {} },
+        { "a song dropped into the edited list after Cancel, then the late end",
+          [&] (InstrumentData& expected)
+          {
+              lateEnd();
+              cancel();
+              editor.showSongEditPanel (true);
+              editor.listBoxItemDropped (&editor.editListBox, 4,
+                                         juce::DragAndDropTarget::SourceDetails (juce::var ("17"), &editor.sourceListBox, { 0, 0 }));
+              std::copy (std::begin (editor.data.songs[SongDirectory::editBank]),
+                         std::end (editor.data.songs[SongDirectory::editBank]),
+                         std::begin (expected.songs[SongDirectory::editBank]));
+              release();
+              editor.showSongEditPanel (false);
+          },
+          false, 1, {} },
         { "Cancel before the version answer, CONNECT again: both answers arrive",
           [&] (InstrumentData&)
           {

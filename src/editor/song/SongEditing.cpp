@@ -47,10 +47,12 @@ void MainComponent::chooseSongPartProgram (int part, const juce::ComboBox& combo
     if (!kestova::ProgramNumber::isValid (program) || part < 0 || part >= SongLayout::numSongParts)
         return;
 
-    // The page shows a song the editor has already left: nothing is chosen until the song asked for is in.
+    // The page shows a song the editor has already left: nothing is chosen until the song asked for is in,
+    // and the list goes back to the program of the song shown.
     if (songPositionAwaited())
     {
-        refreshSongPart (part);
+        if (const auto* shown = data.song (songListShownBank, songListShownSlot))
+            selectComboBoxIndex (songPartComboBoxes[part], shown->partProgram (part));
         return;
     }
 
