@@ -59,8 +59,17 @@ namespace
         {
             if (window == nullptr)
                 return;
+            const auto covered = window->getScreenBounds();
             window->exitModalState (result);
             window->setVisible (false);
+
+            // Not every system redraws at once what a closed window covered (the box's text stayed on screen
+            // until the pointer moved): the windows beneath repaint that area now.
+            auto& desktop = juce::Desktop::getInstance();
+            for (int i = 0; i < desktop.getNumComponents(); ++i)
+                if (auto* beneath = desktop.getComponent (i);
+                    beneath != nullptr && beneath != window.getComponent() && beneath->isShowing())
+                    beneath->repaint (beneath->getLocalArea (nullptr, covered));
         }
 
     private:

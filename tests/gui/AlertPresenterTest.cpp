@@ -140,3 +140,31 @@ TEST_F (AlertPresenterTest, AVersionMismatchDuringAModalQuestionShowsItsBoxOnceT
     EXPECT_EQ (box, nullptr);
     EXPECT_FALSE (editor.connectButton.getToggleState());
 }
+
+TEST (AlertWindowClosing, TheWindowBeneathRepaintsTheAreaAClosedBoxCovered)
+{
+    // A window under the box that records what it is asked to paint.
+    struct Beneath final : juce::Component
+    {
+        void paint (juce::Graphics& g) override { painted = painted.getUnion (g.getClipBounds()); }
+        juce::Rectangle<int> painted;
+    } beneath;
+    beneath.setBounds (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea);
+    beneath.setOpaque (true);
+    beneath.addToDesktop (0);
+    beneath.setVisible (true);
+
+    kestova::WindowAlertBackend backend;
+    auto box = backend.create ({ "Kestova", "  Searching for the connected device...  ", { { "Cancel", 2 } } });
+    box->showAsync ([] (int) {});
+    runMessageLoop();
+    auto* window = findAlert ("Kestova");
+    ASSERT_NE (window, nullptr);
+    const auto covered = beneath.getLocalArea (nullptr, window->getScreenBounds());
+    ASSERT_FALSE (covered.isEmpty());
+
+    beneath.painted = {};
+    box->end (0);
+    runMessageLoop();
+    EXPECT_TRUE (beneath.painted.contains (covered)) << beneath.painted.toString() << " / " << covered.toString();
+}
