@@ -75,8 +75,15 @@ enum class Ev
     songEdit,       // EDIT LIST opened if closed, then a = the list operation at row b
     songClose,      // the EDIT LIST panel closed
     songStore,      // STORE of the edited list, confirmed
-    queuedThen      // what waits arrives and waits for the message thread, which first sees: a = 0 the time-out,
+    queuedThen,     // what waits arrives and waits for the message thread, which first sees: a = 0 the time-out,
                     // 1 the tab switched off, 2 the tab switched on
+    songPart,       // on the SONG page: a = part, b = its program chosen (c = 0), or its button pressed (c = 1)
+    songClick,      // a = the row clicked in the SONG page's song list
+    songDrop,       // a = the source list's row dropped on b = the edited list's row
+    sourceBank,     // a = the bank chosen in the EDIT LIST panel's source list
+    storeSongBank,  // the store song panel opened if closed, then a = the list chosen on it
+    storeSongCancel,
+    storeSongConfirm
 };
 
 /** An event with its arguments; printed as a row writes it. */
@@ -197,6 +204,8 @@ struct Session
         dialogs = scriptedDialogs.get();
         editor.fileDialogs = std::move (scriptedDialogs);
         editor.sleepMilliseconds = [] (int) {};
+        // The answers' time-out never ends a wait here: its clock stands still (rows of their own test it).
+        editor.millisecondClock = [] { return 0u; };
         files.createDirectory();
 
         // LIVE SET 1 shown, its pads holding the instrument's current program (37) twice among others.
@@ -213,6 +222,7 @@ struct Session
         editor.closeAlert();
         editor.stopTimer (MainComponent::replyTimeoutTimer);
         editor.stopTimer (MainComponent::keepAliveTimer);
+        editor.stopTimer (MainComponent::answerTimeoutTimer);
         deliverPostedMessages();
         files.deleteRecursively();
     }
@@ -226,7 +236,8 @@ struct Session
 
         // The timers fire only as events of the sequence: a slow run (a sanitizer build) must not let the
         // clock end a dump or miss a keep-alive answer. Restarting a running timer changes nothing else.
-        for (const int timer : {MainComponent::replyTimeoutTimer, MainComponent::keepAliveTimer})
+        for (const int timer :
+             {MainComponent::replyTimeoutTimer, MainComponent::keepAliveTimer, MainComponent::answerTimeoutTimer})
             if (editor.isTimerRunning (timer))
                 editor.startTimer (timer, 3600 * 1000);
     }
@@ -313,6 +324,21 @@ struct Session
                        + ", the instrument's is " + std::to_string (instrument.currentProgram);
             if (!timerRunning (MainComponent::keepAliveTimer))
                 return "keep-alive: connected with no keep-alive running";
+
+            // Each box shows the answer to its own last request once none waits.
+            if (!songAnswerAwaited())
+            {
+                if (editor.storeSongPanel.isVisible()
+                    && editor.storeSongPlacesBank != editor.storeSongBankComboBox.getSelectedItemIndex())
+                    return "boxes: the store song panel names LIST "
+                           + std::to_string (editor.storeSongBankComboBox.getSelectedItemIndex() + 1)
+                           + " and offers the places of " + std::to_string (editor.storeSongPlacesBank + 1);
+                if (editor.songEditPanel.isVisible()
+                    && editor.sourceListShownBank != editor.sourceBankComboBox.getSelectedItemIndex())
+                    return "boxes: the source list names LIST "
+                           + std::to_string (editor.sourceBankComboBox.getSelectedItemIndex() + 1) + " and shows "
+                           + std::to_string (editor.sourceListShownBank + 1);
+            }
         }
 
         if (!windowShown())
@@ -411,9 +437,28 @@ struct Session
     /** What the instrument sends now waits: replies are held, or a late dump end holds them behind it. */
     bool repliesWait() const { return instrument.faults.holdReplies || instrument.heldReplyCount() > 0; }
 
-    /** A song answer asked for now could cross a song position the instrument has on its way, or an operation
-        still waiting: connected with an operation pending or replies waiting. */
-    bool songAnswerMayCross() const { return editor.connected && (editor.pendingOperation != 0 || repliesWait()); }
+    /** The instrument reports a song position with the acknowledgement that answers a position request
+        (0x21): a dump sent on its own, still on its way, crossing such a request is taken as its answer. A
+        request of the edited list's or the store panel's list (0x22) answers with entries that a song chosen
+        on the panel, still on its way, would fall among. Neither crossing is drawn. */
+    bool positionRequestMayCross() const { return editor.connected && dumpOnItsWay; }
+    bool listRequestMayCross() const { return editor.connected && panelSongOnItsWay; }
+
+    /** A song chosen on the SONG page (a part or a row) while the instrument's own choice of a song, or its
+        dump, is on its way: each side applies the other's choice last. Not drawn. */
+    bool songChoiceMayCross() const { return editor.connected && (panelSongOnItsWay || dumpOnItsWay); }
+
+    /** The musician reaches the window's controls: no alert, and no store song panel (it is modal). */
+    bool reachable() const { return !windowShown() && !editor.storeSongPanel.isVisible(); }
+
+    /** The programs the SONG page's part lists show (-1: none). */
+    std::array<int, SongLayout::numSongParts> partsShown() const
+    {
+        std::array<int, SongLayout::numSongParts> parts {};
+        for (int part = 0; part < SongLayout::numSongParts; ++part)
+            parts[(size_t)part] = editor.songPartComboBoxes[part].getSelectedId() - 1;
+        return parts;
+    }
 
     bool padAnswerAwaited() const
     {
@@ -587,6 +632,10 @@ struct Session
     std::optional<size_t> sentAtCancel;           // the musician's Cancel, until the next CONNECT
     std::optional<std::pair<int, int>> padChoice; // the program a pad chose, and the current one then
     bool panelChangeOnItsWay = false;             // a program change (the panel's, a pad's answer) held back
+    bool panelSongOnItsWay = false;               // a song chosen on the panel, held back
+    bool dumpOnItsWay = false;                    // a dump sent on its own, held back
+    bool partReportOnItsWay = false;              // the instrument's report of a part's program, held back
+    std::array<int, SongLayout::numSongParts> storePanelParts {}; // the parts the store song panel was opened on
     InstrumentData decoded;                       // the instrument's timbres as the editor keeps them after a dump
     InstrumentData lastRecords;                   // the editor's records after the previous event
     bool musicianEvent = false;                   // the event was the musician's, who may edit offline
@@ -619,7 +668,6 @@ struct Kind
 };
 
 bool always (Session&) { return true; }
-bool noWindow (Session& s) { return !s.windowShown(); }
 
 template <Ev ev> Event plain (Session&, std::mt19937&) { return {ev}; }
 
@@ -657,7 +705,7 @@ void save (Session& s, const Event& e)
 }
 
 const Kind kinds[] = {
-    {Ev::connect, "connect", 6, [] (Session& s) { return !s.tabOn() && !s.windowShown(); }, plain<Ev::connect>,
+    {Ev::connect, "connect", 6, [] (Session& s) { return !s.tabOn() && s.reachable(); }, plain<Ev::connect>,
      [] (Session& s, const Event&)
      {
          s.sentAtCancel.reset();
@@ -673,7 +721,7 @@ const Kind kinds[] = {
          s.sentAtCancel = s.wire.sentByEditor().size();
          s.alerts->press (connectionText::cancelCode);
      }},
-    {Ev::tabOff, "tabOff", 2, [] (Session& s) { return s.tabOn() && !s.windowShown(); }, plain<Ev::tabOff>,
+    {Ev::tabOff, "tabOff", 2, [] (Session& s) { return s.tabOn() && s.reachable(); }, plain<Ev::tabOff>,
      [] (Session& s, const Event&) { s.clickConnect (false); }},
     // A program change still on its way (chosen on the panel, the instrument's answer to a pad's selection,
     // or a program in a dump held back) when the musician moves a fader leaves the two sides apart whatever the editor does (each
@@ -681,7 +729,7 @@ const Kind kinds[] = {
     {Ev::fader, "fader", 5,
      [] (Session& s)
      {
-         return !s.windowShown()
+         return s.reachable()
                 && !(s.editor.connected
                      && (s.panelChangeOnItsWay || s.instrument.holdsReplyOf (SysExCommand::programDump)));
      },
@@ -701,10 +749,8 @@ const Kind kinds[] = {
          if (!s.editor.connected && program.get (byte) != before) // a fader left where it is edits nothing
              s.offlineEdits.programBytes[byte] = program.get (byte);
      }},
-    // One operation waits for the instrument's answer at a time: a song bank chosen, or a pad tapped, while
-    // the answer to a song bank choice is still on its way takes its place, and that answer then shows
-    // nothing. Neither is drawn then.
-    {Ev::pad, "pad", 3, [] (Session& s) { return !s.windowShown() && !(s.editor.connected && s.songAnswerAwaited()); },
+    // A pad's program and the song requests' answers each end their own wait, whatever else waits.
+    {Ev::pad, "pad", 3, [] (Session& s) { return s.reachable(); },
      [] (Session&, std::mt19937& rng) {
          return Event{Ev::pad, pick (rng, LiveLayout::numLiveSetPads)};
      },
@@ -716,15 +762,10 @@ const Kind kinds[] = {
          s.panelChangeOnItsWay |= s.editor.connected && s.repliesWait();
          s.editor.buttonClicked (&s.editor.liveSetPads[e.a]);
      }},
-    // The instrument tells a song position with the same messages that answer a song bank choice: a song
-    // chosen on the panel, or a dump sent on its own, still on its way when the musician chooses a bank (or
-    // the other way round) is taken as the answer. Neither is drawn while the other is on its way.
-    {Ev::songBank, "songBank", 2,
-     [] (Session& s)
-     {
-         return !s.windowShown() && !s.padAnswerAwaited()
-                && !s.songAnswerMayCross();
-     },
+    // Bank choices in a row are answered in order. Not drawn: a dump of its own on its way (see
+    // positionRequestMayCross), or a pad's program on its way (the SONG page shown then: see songEdit).
+    {Ev::songBank, "songBank", 3,
+     [] (Session& s) { return s.reachable() && !s.padAnswerAwaited() && !s.positionRequestMayCross(); },
      [] (Session&, std::mt19937& rng) {
          return Event{Ev::songBank, pick (rng, SongDirectory::editBank)};
      },
@@ -734,7 +775,7 @@ const Kind kinds[] = {
          s.showPage (s.editor.songTabButton);
          s.editor.songBankComboBox.setSelectedId (e.a + 1, juce::sendNotificationSync);
      }},
-    {Ev::save, "save", 2, noWindow,
+    {Ev::save, "save", 2, [] (Session& s) { return s.reachable(); },
      [] (Session&, std::mt19937& rng) {
          return Event{Ev::save, pick (rng, 2), pick (rng, 2), pick (rng, 2)};
      },
@@ -761,11 +802,15 @@ const Kind kinds[] = {
          s.panelChangeOnItsWay |= s.repliesWait();
          s.instrument.selectProgramOnPanel (e.a);
      }},
-    {Ev::panelSong, "panelSong", 2, [] (Session& s) { return !(s.editor.connected && s.songAnswerAwaited()); },
+    {Ev::panelSong, "panelSong", 2, always,
      [] (Session&, std::mt19937& rng) {
          return Event{Ev::panelSong, pick (rng, SongDirectory::editBank), pick (rng, SongDirectory::songsPerBank)};
      },
-     [] (Session& s, const Event& e) { s.instrument.selectSongOnPanel (e.a, e.b); }},
+     [] (Session& s, const Event& e)
+     {
+         s.panelSongOnItsWay |= s.repliesWait();
+         s.instrument.selectSongOnPanel (e.a, e.b);
+     }},
     {Ev::panelEffect, "panelEffect", 2, always,
      [] (Session&, std::mt19937& rng) {
          return Event{Ev::panelEffect, pick (rng, numFxUnits), pick (rng, EffectsLayout::numPanels), pick (rng, 3)};
@@ -795,7 +840,7 @@ const Kind kinds[] = {
      {
          s.instrument.faults.holdReplies = e.a != 0;
          s.instrument.releaseHeldReplies();
-         s.panelChangeOnItsWay = false;
+         s.panelChangeOnItsWay = s.panelSongOnItsWay = s.dumpOnItsWay = s.partReportOnItsWay = false;
      }},
     {Ev::lateEnd, "lateEnd", 4, always,
      [] (Session& s, std::mt19937&) {
@@ -828,7 +873,10 @@ const Kind kinds[] = {
          else if (e.a == 2)
              s.instrument.version.formatLevel = maximumFormatLevel + 1;
      }},
-    {Ev::panelDump, "panelDump", 2, [] (Session& s) { return !(s.editor.connected && s.songAnswerAwaited()); },
+    // Its song position report would answer a position request waiting (see positionRequestMayCross).
+    {Ev::panelDump, "panelDump", 2,
+     [] (Session& s)
+     { return !(s.editor.connected && s.editor.songAnswers.awaits (SongOperation::selectSongPosition)); },
      [] (Session& s, std::mt19937& rng) {
          return Event{Ev::panelDump, pick (rng, 2) == 0 ? s.instrument.currentProgram : pick (rng, numPrograms)};
      },
@@ -845,6 +893,7 @@ const Kind kinds[] = {
              std::memcpy (program->nameChars, name.toRawUTF8(), (size_t)name.length());
          }
          s.panelChangeOnItsWay |= s.repliesWait();
+         s.dumpOnItsWay |= s.repliesWait();
          s.instrument.sendDumpOnPanel();
      }},
     {Ev::order, "order", 2, always,
@@ -860,7 +909,7 @@ const Kind kinds[] = {
     // The SONG page is not shown while a live-set pad's program is on its way: coming back to the pads then
     // marks the program still current, and the program's arrival leaves that mark (a fault of the live-set
     // highlight, not of the link).
-    {Ev::songEdit, "songEdit", 4, [] (Session& s) { return !s.windowShown() && !s.padAnswerAwaited(); },
+    {Ev::songEdit, "songEdit", 4, [] (Session& s) { return s.reachable() && !s.padAnswerAwaited(); },
      [] (Session&, std::mt19937& rng) {
          return Event{Ev::songEdit, pick (rng, numSongListEdits), pick (rng, SongDirectory::songsPerBank)};
      },
@@ -886,7 +935,7 @@ const Kind kinds[] = {
              std::copy (std::begin (list), std::end (list), s.offlineEdits.editedList->begin());
          }
      }},
-    {Ev::songClose, "songClose", 1, [] (Session& s) { return !s.windowShown() && s.editor.songEditPanel.isVisible(); },
+    {Ev::songClose, "songClose", 1, [] (Session& s) { return s.reachable() && s.editor.songEditPanel.isVisible(); },
      plain<Ev::songClose>,
      [] (Session& s, const Event&)
      {
@@ -897,8 +946,7 @@ const Kind kinds[] = {
     {Ev::songStore, "songStore", 2,
      [] (Session& s)
      {
-         return !s.windowShown() && s.editor.songEditPanel.isVisible()
-                && !s.songAnswerMayCross();
+         return s.reachable() && s.editor.songEditPanel.isVisible() && !s.positionRequestMayCross();
      },
      plain<Ev::songStore>,
      [] (Session& s, const Event&)
@@ -925,14 +973,138 @@ const Kind kinds[] = {
                  return;
              }
      }},
+    // The SONG page's choices act on the song it shows, and do nothing while a song asked for is on its
+    // way. Not drawn while the instrument's own song choice crosses them (see songChoiceMayCross).
+    {Ev::songPart, "songPart", 3,
+     [] (Session& s) { return s.reachable() && !s.padAnswerAwaited() && !s.songChoiceMayCross(); },
+     [] (Session&, std::mt19937& rng) {
+         return Event{Ev::songPart, pick (rng, SongLayout::numSongParts), pick (rng, numPrograms), pick (rng, 2)};
+     },
+     [] (Session& s, const Event& e)
+     {
+         s.musicianEvent = true;
+         s.showPage (s.editor.songTabButton);
+         s.panelChangeOnItsWay |= s.editor.connected && s.repliesWait(); // the part's program is played
+         s.partReportOnItsWay |= s.editor.connected && s.repliesWait();
+         if (e.c == 0)
+             s.editor.songPartComboBoxes[e.a].setSelectedId (e.b + 1, juce::sendNotificationSync);
+         else
+         {
+             s.editor.songPartButtons[e.a].setToggleState (true, juce::dontSendNotification);
+             s.editor.buttonClicked (&s.editor.songPartButtons[e.a]);
+         }
+     }},
+    // The instrument's report of a part's program names no song: the editor keeps it in the current song,
+    // so a click that moves the song while such a report is on its way is not drawn either.
+    {Ev::songClick, "songClick", 2,
+     [] (Session& s)
+     {
+         return s.reachable() && !s.padAnswerAwaited() && !s.songChoiceMayCross()
+                && !(s.editor.connected && s.partReportOnItsWay);
+     },
+     [] (Session&, std::mt19937& rng) {
+         return Event{Ev::songClick, pick (rng, SongDirectory::songsPerBank)};
+     },
+     [] (Session& s, const Event& e)
+     {
+         s.musicianEvent = true;
+         s.showPage (s.editor.songTabButton);
+         s.editor.songListBox.selectRow (e.a);
+     }},
+    {Ev::songDrop, "songDrop", 2, [] (Session& s) { return s.reachable() && s.editor.songEditPanel.isVisible(); },
+     [] (Session&, std::mt19937& rng) {
+         return Event{Ev::songDrop, pick (rng, SongDirectory::songsPerBank), pick (rng, SongDirectory::songsPerBank)};
+     },
+     [] (Session& s, const Event& e)
+     {
+         s.musicianEvent = true;
+         auto& list = s.data().songs[SongDirectory::editBank];
+         std::array<SongEntry, SongDirectory::songsPerBank> before;
+         std::copy (std::begin (list), std::end (list), before.begin());
+         s.editor.listBoxItemDropped (&s.editor.editListBox, e.b,
+                                      juce::DragAndDropTarget::SourceDetails (juce::var (juce::String (e.a)),
+                                                                              &s.editor.sourceListBox, {0, 0}));
+         if (!s.editor.connected && std::memcmp (before.data(), list, sizeof (before)) != 0)
+         {
+             s.offlineEdits.editedList.emplace();
+             std::copy (std::begin (list), std::end (list), s.offlineEdits.editedList->begin());
+         }
+     }},
+    {Ev::sourceBank, "sourceBank", 2,
+     [] (Session& s) { return s.reachable() && s.editor.songEditPanel.isVisible() && !s.listRequestMayCross(); },
+     [] (Session&, std::mt19937& rng) {
+         return Event{Ev::sourceBank, pick (rng, SongDirectory::editBank)};
+     },
+     [] (Session& s, const Event& e)
+     {
+         s.musicianEvent = true;
+         s.editor.sourceBankComboBox.setSelectedId (e.a + 1, juce::sendNotificationSync);
+     }},
+    // The store song panel opens only while connected; its lists in a row are answered in order.
+    {Ev::storeSongBank, "storeSongBank", 3,
+     [] (Session& s)
+     {
+         const bool open = s.editor.storeSongPanel.isVisible();
+         return !s.windowShown() && (open || (s.editor.connected && !s.padAnswerAwaited()))
+                && !s.listRequestMayCross();
+     },
+     [] (Session&, std::mt19937& rng) {
+         return Event{Ev::storeSongBank, pick (rng, SongDirectory::editBank)};
+     },
+     [] (Session& s, const Event& e)
+     {
+         s.musicianEvent = true;
+         if (!s.editor.storeSongPanel.isVisible())
+         {
+             s.showPage (s.editor.songTabButton);
+             s.editor.songStoreButton.setToggleState (true, juce::dontSendNotification);
+             s.editor.buttonClicked (&s.editor.songStoreButton);
+             s.storePanelParts = s.partsShown();
+         }
+         s.editor.storeSongBankComboBox.setSelectedItemIndex (e.a, juce::sendNotificationSync);
+     }},
+    {Ev::storeSongCancel, "storeSongCancel", 1,
+     [] (Session& s) { return !s.windowShown() && s.editor.storeSongPanel.isVisible(); }, plain<Ev::storeSongCancel>,
+     [] (Session& s, const Event&)
+     {
+         s.musicianEvent = true;
+         s.editor.buttonClicked (&s.editor.storeSongCancelButton);
+     }},
+    // CONFIRM stores the parts the panel was opened on, at the place it names; its answer is a song
+    // position (see songBank).
+    {Ev::storeSongConfirm, "storeSongConfirm", 2,
+     [] (Session& s)
+     { return !s.windowShown() && s.editor.storeSongPanel.isVisible() && !s.positionRequestMayCross(); },
+     plain<Ev::storeSongConfirm>,
+     [] (Session& s, const Event&)
+     {
+         s.musicianEvent = true;
+         const int bank = s.editor.storeSongBankComboBox.getSelectedItemIndex();
+         const int slot = s.editor.storeSongLocationComboBox.getSelectedItemIndex();
+         const bool connected = s.editor.connected;
+         s.editor.buttonClicked (&s.editor.storeSongConfirmButton);
+         s.carry();
+         const auto* stored = s.instrument.state.song (bank, slot);
+         if (!connected || s.editor.storeSongPanel.isVisible() || stored == nullptr)
+             return; // nothing stored, or CONFIRM waits for the list's places
+         for (int part = 0; part < SongLayout::numSongParts; ++part)
+             if (const int shown = s.storePanelParts[(size_t)part]; shown >= 0 && stored->partProgram (part) != shown)
+             {
+                 s.storeProblem = "LIST " + std::to_string (bank + 1) + " song " + std::to_string (slot + 1)
+                                  + " part " + std::to_string (part + 1) + " holds program "
+                                  + std::to_string (stored->partProgram (part)) + ", the panel was opened on "
+                                  + std::to_string (shown);
+                 return;
+             }
+     }},
     {Ev::queuedThen, "queuedThen", 2,
-     [] (Session& s) { return s.timerRunning (MainComponent::replyTimeoutTimer) || !s.windowShown(); },
+     [] (Session& s) { return s.timerRunning (MainComponent::replyTimeoutTimer) || s.reachable(); },
      [] (Session& s, std::mt19937& rng)
      {
          std::vector<int> possible;
          if (s.timerRunning (MainComponent::replyTimeoutTimer))
              possible.push_back (0);
-         if (!s.windowShown())
+         if (s.reachable())
              possible.push_back (s.tabOn() ? 1 : 2);
          return Event{Ev::queuedThen, possible[(size_t)pick (rng, (int)possible.size())]};
      },
@@ -940,7 +1112,7 @@ const Kind kinds[] = {
      {
          s.instrument.faults.holdReplies = false;
          s.instrument.releaseHeldReplies();
-         s.panelChangeOnItsWay = false;
+         s.panelChangeOnItsWay = s.panelSongOnItsWay = s.dumpOnItsWay = s.partReportOnItsWay = false;
          s.wire.pump(); // posted to the message thread, not yet handled
          if (e.a == 0)
              s.editor.timerCallback (MainComponent::replyTimeoutTimer);

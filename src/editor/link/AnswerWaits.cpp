@@ -8,8 +8,12 @@ using namespace kestova;
 
 void MainComponent::requestSongBank (SongOperation operation, int bank, int slot)
 {
+    // Without the instrument nothing would answer: the box shows the bank from the data held, at once.
     if (! connected)
+    {
+        showSongAnswer ({ operation, 0, bank, 0 });
         return;
+    }
 
     // Every box sends its request whatever waits: the instrument answers them in order, and each box shows
     // the answer to its own last one.

@@ -86,7 +86,7 @@ void setConnected (bool isConnected);
 //==============================================================================
 // The answers the editor's own requests wait for: song requests, answered in the order sent, and a live-set
 // pad's program. None waits beyond the reply time-out or past the link's end.
-/** Sends a box's song request (while connected) and waits for its answer. */
+/** Sends a box's song request and waits for its answer; not connected, the box shows the bank at once. */
 void requestSongBank (kestova::SongOperation operation, int bank, int slot);
 /** A box's last request is answered, or given up: the box shows the bank it asked for, from the data held. */
 void showSongAnswer (const kestova::SongRequest& request);

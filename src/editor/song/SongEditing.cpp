@@ -21,12 +21,8 @@ void MainComponent::chooseSongBank (int bank)
     currentSongBank = bank;
     currentSongSlot = 0;
 
-    // While connected the instrument answers with the bank's songs and an acknowledgement, which shows
-    // the bank. Without it nothing would answer: the bank held here is shown at once.
-    if (connected)
-        requestSongBank (kestova::SongOperation::selectSongPosition, bank, 0);
-    else
-        showCurrentSongPosition();
+    // The instrument answers with the bank's songs and an acknowledgement, which shows the bank.
+    requestSongBank (kestova::SongOperation::selectSongPosition, bank, 0);
 }
 
 void MainComponent::chooseSourceBank (int bank)
@@ -34,10 +30,7 @@ void MainComponent::chooseSourceBank (int bank)
     if (!SongDirectory::isInstrumentBank (bank))
         return;
 
-    if (connected)
-        requestSongBank (kestova::SongOperation::loadStoreListBank, bank, 0);
-    else
-        fillSongList (sourceListBox, bank);
+    requestSongBank (kestova::SongOperation::loadStoreListBank, bank, 0);
 }
 
 void MainComponent::chooseSongPartProgram (int part, const juce::ComboBox& comboBox)
