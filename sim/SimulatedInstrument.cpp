@@ -2,6 +2,7 @@
 
 #include "data/Defaults.h"
 #include "data/EffectTexts.h"
+#include "data/SynthValues.h"
 #include "editor/layout/EffectsLayout.h"
 
 #include "link/MessageBuilders.h"
@@ -417,7 +418,38 @@ void fillWithTestData (InstrumentData& data)
     auto& program = data.editProgram;
     pattern (program.view().data(), ProgramData::size, 11);
     std::memcpy (program.nameChars, "Stage Rhodes Split  ", programNameLength);
-    const uint8_t highBytes[7] = { 200, 130, 12, 255, 128, 77, 130 };
+
+    // Bytes that choose an entry of a table where the pattern names none: each names an entry other than
+    // the default program's.
+    const std::pair<int, uint8_t> choices[] = {
+        // COMMON: FS1, FS2, FC1, FC2 and mod wheel destinations; the external master clock.
+        { 22, 3 }, { 23, 6 }, { 24, 2 }, { 25, 9 }, { 26, 5 }, { 27, 1 },
+        // E.PIANO: timbre 3 (a tine model), output 3, tremolo wave; A.PIANO: timbre 5, output 4; CLAVI:
+        // timbre 1, output 2.
+        { 68, 3 }, { 71, 3 }, { 86, 4 }, { 96, 5 }, { 99, 4 }, { 116, 1 }, { 119, 2 },
+        // SOUND COLLECTION: unit 1 category 4 (its sound 2 from the pattern), output 5; unit 2 category 6,
+        // sound 9, output 6.
+        { 144, 4 }, { 148, 5 }, { 168, 6 }, { 169, 9 }, { 172, 6 },
+        // EXTERNAL unit 1 on the USB port (unit 2's port and the controller numbers lie in their lists).
+        { 194, 1 },
+        // SYNTH-8 output 7; the sound's oscillator shapes, LFO shapes and destinations, voice mode, an ARP
+        // pattern, pitch destination and unison mode (the filter type lies in its list).
+        { 242, 7 }, { 371, 5 }, { 375, 9 }, { 386, 4 }, { 387, 3 }, { 392, 7 }, { 393, 2 }, { 412, 2 },
+        { 416, 12 }, { 424, 1 }, { 428, 3 },
+        // REVERB: Plate, its first sub-type.
+        { 345, 3 }, { 346, 0 },
+    };
+    for (const auto& [byte, value] : choices)
+        program.set (byte, value);
+
+    // FX1 a Phaser with a preset, FX2 the PEQ5 module of the type Others in Serial.
+    program.fx[0] = effectUnitFor (EffectsLayout::phaser, 3);
+    program.fx[1] = effectUnitFor (EffectsLayout::peq5, 0);
+    program.fx[1].bytes[FxData::config] = 1;
+
+    // The eight-bit bytes, within their fields: the master tempo (25..250), the bank selects and program
+    // changes of the EXTERNAL units (0..128).
+    const uint8_t highBytes[7] = { 200, 128, 12, 128, 128, 77, 128 };
     for (int k = 0; k < 7; ++k)
         program.view().set (programHighBitBytes[k], highBytes[k]);
     program.packing = 0;
@@ -450,9 +482,16 @@ void fillWithTestData (InstrumentData& data)
                 song.setPartProgram (part, (bank * 40 + slot + part * 61) % numPrograms);
         }
 
+    // Rows 2..4 of each sequence lead to destinations of the step-row list, each sequence to its own.
+    auto fillSequence = [&pattern] (SequenceData& sequence, int seed)
+    {
+        pattern (sequence.bytes, SequenceData::size, seed);
+        for (int row = 1; row < SequenceData::numRows; ++row)
+            *sequence.destination (row) = (uint8_t) stepRowCodeOfItem ((seed + 3 * row) % numStepRowDestinations);
+    };
     for (int index = 0; index < numUserSequences; ++index)
-        pattern (data.userSequences[index].bytes, SequenceData::size, 90 + index);
-    pattern (data.editSequence.bytes, SequenceData::size, 5);
+        fillSequence (data.userSequences[index], 90 + index);
+    fillSequence (data.editSequence, 5);
 
     const uint8_t order[] = { 0, 3, 2, 1, 5, InstrumentData::absentSection };
     std::copy (std::begin (order), std::end (order), data.sectionOrder);

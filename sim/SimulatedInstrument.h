@@ -127,9 +127,12 @@ private:
     bool dumpEndHeld = false; // a late dump end waits in heldReplies
 };
 
-/** Simple, non-trivial instrument data for tests and benchmarks: every block filled with distinct values
-    in the ranges the instrument uses, the program's eight-bit bytes above 127 and its packing byte
-    consistent with them, valid curve codes and depths, 256 program names. */
+/** Simple, non-trivial instrument data for tests and benchmarks: every block filled with a pattern of
+    distinct values, over which every byte that chooses an entry of a table (a list item, a timbre, a sound,
+    an effect with its panel's fields, a timbre model, a step-row destination) names one; the other numbers
+    and switches keep the pattern, which may lie outside the bounds the editor's steps keep. The program's
+    eight-bit bytes partly above 127 and its packing byte consistent with them, valid curve codes and
+    depths, 256 program names. */
 void fillWithTestData (InstrumentData& data);
 
 /** An effect unit that shows effect panel `panel` (0 Tremolo .. 12 Ring Mod), with the given preset byte and

@@ -3,6 +3,7 @@
 // the next edit to that timbre, and system values changed on its panel show at once, sending nothing back.
 #include "ConnectedEditor.h"
 #include "data/DisplayTexts.h"
+#include "data/NameTables.h"
 #include "data/SystemTexts.h"
 #include "link/MessageBuilders.h"
 
@@ -75,6 +76,36 @@ TEST_F (TimbreSystemLink, EveryTimbrePanelShowsTheInstrumentsTimbreAndItsEditRea
         ASSERT_EQ (sent.size(), 1u);
         EXPECT_EQ (sent[0], sysex::timbreValue (group, c.timbre, row.byte - 16, expected));
         EXPECT_EQ (instrument.state.timbre (group, c.timbre)->bytes[row.byte], expected);
+    }
+}
+
+TEST_F (TimbreSystemLink, AfterTheDumpEachModelListNamesTheModelOfTheProgramsTimbre)
+{
+    // The dump refills the A.PIANO list (the sound module sets its length) after the program has chosen the
+    // timbres: each list still names the model of the timbre its section plays, as the instrument holds it.
+    auto& program = instrument.state.editProgram;
+    const auto modelOf = [&] (int group, int section)
+    {
+        const auto* timbre = instrument.state.timbre (group, program.section (section).get (0));
+        return timbre != nullptr ? (int)timbre->get (TimbreData::modelByte) : -1;
+    };
+    ASSERT_EQ (ePianoPanelOf (program.ePiano[0]), 0) << "the E.PIANO timbre shows the tine panel";
+
+    const struct
+    {
+        const char* section;
+        int modelList; // in timbreModelComboBoxes: tine, reed, grand, A.PIANO, CLAVI
+        juce::String model;
+    } cases[] = {
+        {"E.PIANO", 0, rhodesModelNames[ePianoModelItem (modelOf (0, ePianoSection))]},
+        {"A.PIANO", 3, pianoModelNames[modelOf (1, aPianoSection)]},
+        {"CLAVI", 4, claviModelNames[modelOf (2, claviSection)]},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.section);
+        ASSERT_TRUE (c.model.isNotEmpty()) << "the section's timbre has a model of the list";
+        EXPECT_EQ (editor.timbreModelComboBoxes[c.modelList].getText(), c.model);
     }
 }
 
