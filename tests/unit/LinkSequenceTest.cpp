@@ -984,8 +984,7 @@ const Kind kinds[] = {
      {
          s.musicianEvent = true;
          s.showPage (s.editor.songTabButton);
-         s.panelChangeOnItsWay |= s.editor.connected && s.repliesWait(); // the part's program is played
-         s.partReportOnItsWay |= s.editor.connected && s.repliesWait();
+         const auto sentBefore = s.wire.sentByEditor().size();
          if (e.c == 0)
              s.editor.songPartComboBoxes[e.a].setSelectedId (e.b + 1, juce::sendNotificationSync);
          else
@@ -993,6 +992,9 @@ const Kind kinds[] = {
              s.editor.songPartButtons[e.a].setToggleState (true, juce::dontSendNotification);
              s.editor.buttonClicked (&s.editor.songPartButtons[e.a]);
          }
+         // A part's program sent is played there and reported back.
+         if (s.editor.connected && s.repliesWait() && s.wire.sentByEditor().size() > sentBefore)
+             s.panelChangeOnItsWay = s.partReportOnItsWay = true;
      }},
     // The instrument's report of a part's program names no song: the editor keeps it in the current song,
     // so a click that moves the song while such a report is on its way is not drawn either.
@@ -1292,6 +1294,37 @@ const Row rows[] = {
      {{Ev::hold}, {Ev::lateEnd, 1}, {Ev::connect}, {Ev::release}, {Ev::cancel}, {Ev::fader, 3, 100}, {Ev::save, 1, 1, 1}}},
     {"a program chosen on the panel just after the dump's end",
      {{Ev::hold}, {Ev::connect}, {Ev::release, 1}, {Ev::panelProgram, 232}, {Ev::release}}},
+    {"LIST 2, LIST 7 and LIST 2 chosen before any answer",
+     {{Ev::connect}, {Ev::hold}, {Ev::songBank, 1}, {Ev::songBank, 6}, {Ev::songBank, 1}, {Ev::release}}},
+    {"a part choice, a part button, a song click and a pad while a bank's answer is on its way",
+     {{Ev::connect},
+      {Ev::hold},
+      {Ev::songBank, 6},
+      {Ev::songPart, 1, 100},
+      {Ev::songPart, 2, 0, 1},
+      {Ev::songClick, 5},
+      {Ev::pad, 3},
+      {Ev::release},
+      {Ev::songPart, 1, 100}}},
+    {"the store song panel's list chosen twice before the answers, then CONFIRM",
+     {{Ev::connect}, {Ev::hold}, {Ev::storeSongBank, 6}, {Ev::storeSongBank, 7}, {Ev::release}, {Ev::storeSongConfirm}}},
+    {"the store song panel's list chosen just before a dump sent on its own",
+     {{Ev::connect}, {Ev::hold}, {Ev::storeSongBank, 7}, {Ev::panelDump, 37}, {Ev::release}}},
+    {"the bank list, then the source list, answered together",
+     {{Ev::connect}, {Ev::songEdit, 4, 5}, {Ev::hold}, {Ev::songBank, 2}, {Ev::sourceBank, 8}, {Ev::release}}},
+    {"a song dropped into the edited list, then STORE",
+     {{Ev::connect}, {Ev::songEdit, 4, 5}, {Ev::songDrop, 7, 3}, {Ev::songStore}}},
+    {"a song dropped into the edited list after Cancel, then the late end",
+     {{Ev::connect},
+      {Ev::songEdit, 4, 5},
+      {Ev::tabOff},
+      {Ev::lateEnd, 1},
+      {Ev::connect},
+      {Ev::cancel},
+      {Ev::songDrop, 7, 3},
+      {Ev::release}}},
+    {"EDIT LIST edited, then a dump sent on its own, then STORE",
+     {{Ev::connect}, {Ev::songEdit, 4, 5}, {Ev::panelDump, 37}, {Ev::songStore}}},
 };
 
 TEST (LinkSequence, RandomSequencesKeepBothSidesAndTheWindowAgreed)
