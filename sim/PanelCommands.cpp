@@ -100,6 +100,14 @@ namespace
              instrument.faults.lateDumpAcknowledgement = a[0] == 1;
              return true;
          }},
+        {"hold", "ON", "1: every answer waits for release (an instrument slower than the musician); 0: at once",
+         [] (SimulatedInstrument& instrument, const Arguments& a, std::ostream&)
+         {
+             if (a[0] != 0 && a[0] != 1)
+                 return false;
+             instrument.faults.holdReplies = a[0] == 1;
+             return true;
+         }},
         {"order", "ORDER", "the order of the dump's data: 0 as usual, 1 reversed, any other: shuffled from that seed",
          [] (SimulatedInstrument& instrument, const Arguments& a, std::ostream&)
          {
@@ -116,7 +124,7 @@ namespace
              instrument.sendDumpOnPanel();
              return true;
          }},
-        {"release", "", "delivers the answers held back (a late end of the dump)",
+        {"release", "", "delivers the answers held back (a late end of the dump, what hold kept)",
          [] (SimulatedInstrument& instrument, const Arguments&, std::ostream&)
          {
              instrument.releaseHeldReplies();

@@ -54,7 +54,7 @@ TEST_F (PanelCommandsTest, HelpListsEveryCommandWithTheArgumentsItTakes)
     for (const auto* name : {"param",   "common", "zone",   "unit",     "program", "showcase", "steps",
                              "state",   "system", "timbre", "settings", "fx",      "effect",   "reverb",
                              "fxstate", "song",   "part",   "songs",    "stored",  "page",     "late",
-                             "release", "help"})
+                             "release", "hold",   "help"})
         EXPECT_TRUE (listed.contains (name)) << name;
     EXPECT_EQ (listed.size(), lines.size());
 
@@ -83,6 +83,7 @@ TEST_F (PanelCommandsTest, LinesItCannotTakeChangeNothingAndSaySo)
         {"page 2", "usage: page"},
         {"page -1", "usage: page"},
         {"late 2", "usage: late"},
+        {"hold -1", "usage: hold"},
         {"release 1", "usage: release"},
     };
     for (const auto& c : cases)
@@ -117,6 +118,15 @@ TEST_F (PanelCommandsTest, PlaysThePanelAndStoresTheShowcase)
     EXPECT_EQ (replies.back(), kestova::sysex::ack (kestova::SysExCommand::dumpRequest, 0));
     ASSERT_TRUE (play ("late 0"));
     EXPECT_FALSE (instrument.faults.lateDumpAcknowledgement);
+
+    // A slow instrument: a bank's answer waits for release.
+    ASSERT_TRUE (play ("hold 1"));
+    const auto answered = replies.size();
+    instrument.receive (kestova::sysex::selectSongBank (3));
+    EXPECT_EQ (replies.size(), answered);
+    ASSERT_TRUE (play ("hold 0"));
+    ASSERT_TRUE (play ("release"));
+    EXPECT_EQ (replies.size(), answered + 41);
 
     ASSERT_TRUE (play ("showcase 255"));
     const auto showcase = kestova::showcaseProgram();
