@@ -354,6 +354,17 @@ TEST_F (SongAnswersLink, NoWaitOutlivesItsTimeOutOrTheLink)
     link.carry();
     expectShowsInstrumentsSong();
 
+    // The store song panel opened while the page waited takes the song shown: given up, the wait shows
+    // another song and the panel closes, as at an answer.
+    chooseHeld (editor.songBankComboBox, 2);
+    press (editor.songStoreButton);
+    ASSERT_TRUE (editor.storeSongPanel.isVisible());
+    link.passMilliseconds (4000);
+    EXPECT_FALSE (editor.storeSongPanel.isVisible());
+    release();
+    instrument.selectSongOnPanel (1, 0);
+    link.carry();
+
     // A live-set pad's program whose answer never comes waits no longer than the time-out either.
     editor.liveTabButton.setToggleState (true, juce::sendNotificationSync);
     editor.liveModeButtons[LiveLayout::liveSet1Mode].setToggleState (true, juce::sendNotificationSync);

@@ -68,6 +68,7 @@ void MainComponent::showSongAnswer (const SongRequest& request)
 
 void MainComponent::giveUpSongRequests (const std::deque<SongRequest>& requests)
 {
+    const auto shownBefore = shownSongState();
     for (auto r = requests.begin(); r != requests.end(); ++r)
     {
         const bool laterOfBox = std::any_of (std::next (r), requests.end(),
@@ -75,6 +76,10 @@ void MainComponent::giveUpSongRequests (const std::deque<SongRequest>& requests)
         if (! laterOfBox && ! songAnswers.awaits (r->operation))
             showSongAnswer (*r);
     }
+
+    // As an answer would: the store song panel takes the song the page shows, which has just changed.
+    if (storeSongPanel.isVisible() && shownSongState() != shownBefore)
+        confirmStoreSong (false);
 }
 
 std::array<int, 2 + SongLayout::numSongParts> MainComponent::shownSongState() const
