@@ -48,6 +48,13 @@ bool SongAnswers::awaits (SongOperation operation) const noexcept
                         [operation] (const SongRequest& r) { return r.operation == operation; });
 }
 
+void SongAnswers::supersede (SongOperation operation) noexcept
+{
+    for (auto& request : waiting)
+        if (request.operation == operation)
+            request.shown = false;
+}
+
 std::optional<uint32_t> SongAnswers::nextDeadline (uint32_t timeoutMs) const noexcept
 {
     if (waiting.empty())

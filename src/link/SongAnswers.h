@@ -34,6 +34,7 @@ struct SongRequest
     int command = 0; // the request's command: selectSongPosition or selectSongBank
     int bank = 0;
     uint32_t sentAtMs = 0;
+    bool shown = true; // false once its box showed something else of its own accord: the answer only ends the wait
 };
 
 class SongAnswers
@@ -54,6 +55,10 @@ public:
 
     /** Whether a waiting request is its box's last: its answer is the one the box shows. */
     bool isLastOfItsBox (const SongRequest& waitingRequest) const noexcept;
+
+    /** The box now shows something not asked for (a panel opened afresh): the answers to its requests still
+        waiting end their wait and show nothing. */
+    void supersede (SongOperation operation) noexcept;
 
     /** Whether anything waits, and whether a request of that box does. */
     bool isWaiting() const noexcept { return ! waiting.empty(); }

@@ -311,7 +311,7 @@ struct Session
         if (editor.connected && instrument.heldReplyCount() == 0 && !windowShown())
         {
             // A dump cut short names songs but reports no position: the editor shows the last song it named.
-            if (!songAnswerAwaited() && instrument.cutDumpsSent == cutDumpsAtConnect
+            if (!songAnswerAwaited() && !positionUnreported()
                 && (editor.currentSongBank != instrument.currentSongBank
                     || editor.currentSongSlot != instrument.currentSongSlot))
                 return "song position: connected at " + std::to_string (editor.currentSongBank) + "/"
@@ -441,12 +441,24 @@ struct Session
         (0x21): a dump sent on its own, still on its way, crossing such a request is taken as its answer. A
         request of the edited list's or the store panel's list (0x22) answers with entries that a song chosen
         on the panel, still on its way, would fall among. Neither crossing is drawn. */
-    bool positionRequestMayCross() const { return editor.connected && dumpOnItsWay; }
+    bool positionRequestMayCross() const { return editor.connected && dumpHeld(); }
     bool listRequestMayCross() const { return editor.connected && panelSongOnItsWay; }
 
     /** A song chosen on the SONG page (a part or a row) while the instrument's own choice of a song, or its
         dump, is on its way: each side applies the other's choice last. Not drawn. */
-    bool songChoiceMayCross() const { return editor.connected && (panelSongOnItsWay || dumpOnItsWay); }
+    bool songChoiceMayCross() const
+    {
+        return editor.connected && (panelSongOnItsWay || dumpHeld() || positionUnreported());
+    }
+
+    /** A dump of this link was cut short: it named songs but reported no position, so the page may show
+        another song than the instrument's current one (see the song position check). */
+    bool positionUnreported() const { return instrument.cutDumpsSent != cutDumpsAtConnect; }
+
+    /** A dump is held back: one sent on its own, or a connect attempt's while the attempt connected on
+        another (only a dump carries the section order). Its song position report is the instrument's at the
+        time it was sent. */
+    bool dumpHeld() const { return instrument.holdsReplyOf (SysExCommand::sectionOrder); }
 
     /** The musician reaches the window's controls: no alert, and no store song panel (it is modal). */
     bool reachable() const { return !windowShown() && !editor.storeSongPanel.isVisible(); }
@@ -633,7 +645,6 @@ struct Session
     std::optional<std::pair<int, int>> padChoice; // the program a pad chose, and the current one then
     bool panelChangeOnItsWay = false;             // a program change (the panel's, a pad's answer) held back
     bool panelSongOnItsWay = false;               // a song chosen on the panel, held back
-    bool dumpOnItsWay = false;                    // a dump sent on its own, held back
     bool partReportOnItsWay = false;              // the instrument's report of a part's program, held back
     std::array<int, SongLayout::numSongParts> storePanelParts {}; // the parts the store song panel was opened on
     InstrumentData decoded;                       // the instrument's timbres as the editor keeps them after a dump
@@ -840,7 +851,7 @@ const Kind kinds[] = {
      {
          s.instrument.faults.holdReplies = e.a != 0;
          s.instrument.releaseHeldReplies();
-         s.panelChangeOnItsWay = s.panelSongOnItsWay = s.dumpOnItsWay = s.partReportOnItsWay = false;
+         s.panelChangeOnItsWay = s.panelSongOnItsWay = s.partReportOnItsWay = false;
      }},
     {Ev::lateEnd, "lateEnd", 4, always,
      [] (Session& s, std::mt19937&) {
@@ -893,7 +904,6 @@ const Kind kinds[] = {
              std::memcpy (program->nameChars, name.toRawUTF8(), (size_t)name.length());
          }
          s.panelChangeOnItsWay |= s.repliesWait();
-         s.dumpOnItsWay |= s.repliesWait();
          s.instrument.sendDumpOnPanel();
      }},
     {Ev::order, "order", 2, always,
@@ -1114,7 +1124,7 @@ const Kind kinds[] = {
      {
          s.instrument.faults.holdReplies = false;
          s.instrument.releaseHeldReplies();
-         s.panelChangeOnItsWay = s.panelSongOnItsWay = s.dumpOnItsWay = s.partReportOnItsWay = false;
+         s.panelChangeOnItsWay = s.panelSongOnItsWay = s.partReportOnItsWay = false;
          s.wire.pump(); // posted to the message thread, not yet handled
          if (e.a == 0)
              s.editor.timerCallback (MainComponent::replyTimeoutTimer);

@@ -133,7 +133,8 @@ bool MainComponent::replacesShownSong (int kind, int value)
         // The answer the SONG page shows: the last song position it asked for.
         const auto* request = songAnswers.wouldAnswer ((value >> 8) & 0xFF, value & 0xFF);
         return request != nullptr && request->operation == kestova::SongOperation::selectSongPosition
-               && songAnswers.isLastOfItsBox (*request) && SongDirectory::isInstrumentBank (request->bank);
+               && request->shown && songAnswers.isLastOfItsBox (*request)
+               && SongDirectory::isInstrumentBank (request->bank);
     }
 
     case InternalMessage::songPartChanged:
@@ -209,6 +210,7 @@ void MainComponent::showStoreSongPanel (bool show)
         storeSongNameLabel.setText (song != nullptr ? kestova::songNameOf (*song) : juce::String(), quiet);
         fillSongChoiceComboBox (currentSongBank);
         selectComboBoxIndex (storeSongBankComboBox, currentSongBank);
+        songAnswers.supersede (kestova::SongOperation::refreshSongBank); // a list asked for before it opened
         selectComboBoxIndex (storeSongLocationComboBox, currentSongSlot);
     }
     showConfirmPanel (storeSongPanel, songStoreButton, show);

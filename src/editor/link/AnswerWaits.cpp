@@ -34,7 +34,7 @@ void MainComponent::handleValueAcknowledged (int value)
     const auto answered = songAnswers.answer ((value >> 8) & 0xFF, value & 0xFF);
     if (! answered)
         return;
-    if (! songAnswers.isOutdated (*answered))
+    if (answered->shown && ! songAnswers.isOutdated (*answered))
         showSongAnswer (*answered);
     scheduleAnswerTimeout();
 }
@@ -73,7 +73,7 @@ void MainComponent::giveUpSongRequests (const std::deque<SongRequest>& requests)
     {
         const bool laterOfBox = std::any_of (std::next (r), requests.end(),
                                              [r] (const SongRequest& later) { return later.operation == r->operation; });
-        if (! laterOfBox && ! songAnswers.awaits (r->operation))
+        if (r->shown && ! laterOfBox && ! songAnswers.awaits (r->operation))
             showSongAnswer (*r);
     }
 

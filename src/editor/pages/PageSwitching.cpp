@@ -170,6 +170,7 @@ void MainComponent::showSongEditPanel (bool show)
         selectComboBoxIndex (sourceBankComboBox, bank);
         fillSongList (sourceListBox, bank);
         selectListRow (sourceListBox, currentSongSlot);
+        songAnswers.supersede (kestova::SongOperation::loadStoreListBank); // a list asked for before it opened
     }
     if (! show)
         songEditButton.setToggleState (false, quiet);
