@@ -6,9 +6,9 @@
 namespace kestova
 {
 
-void SongAnswers::sent (SongOperation operation, int command, int bank, uint32_t nowMs)
+void SongAnswers::sent (SongOperation operation, int command, int bank, uint32_t nowMs, int slot)
 {
-    waiting.push_back ({ operation, command, bank, nowMs });
+    waiting.push_back ({ operation, command, bank, slot, nowMs });
 }
 
 const SongRequest* SongAnswers::wouldAnswer (int command, int bank) const noexcept

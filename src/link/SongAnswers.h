@@ -33,6 +33,7 @@ struct SongRequest
     SongOperation operation = SongOperation::selectSongPosition;
     int command = 0; // the request's command: selectSongPosition or selectSongBank
     int bank = 0;
+    int slot = 0; // the song a position request selects
     uint32_t sentAtMs = 0;
     bool shown = true; // false once its box showed something else of its own accord: the answer only ends the wait
 };
@@ -41,7 +42,7 @@ class SongAnswers
 {
 public:
     /** A request went out. */
-    void sent (SongOperation operation, int command, int bank, uint32_t nowMs);
+    void sent (SongOperation operation, int command, int bank, uint32_t nowMs, int slot = 0);
 
     /** The request an acknowledgement of `command` naming `bank` answers, if any; it stops waiting. */
     std::optional<SongRequest> answer (int command, int bank);

@@ -505,7 +505,7 @@ TEST (SongPageQuiet, RefreshesAndReceivedChangesNotifyNoControlOfTheSongPages)
         {"bank acknowledged",
          [] (MainComponent& e)
          {
-             e.songAnswers.sent (SongOperation::selectSongPosition, 0x21, 2, 0);
+             e.songAnswers.sent (SongOperation::selectSongPosition, 0x21, 2, 0, e.currentSongSlot);
              e.handleValueAcknowledged (0x21 << 8 | 2);
          }},
         {"part received",

@@ -234,6 +234,8 @@ void MainComponent::confirmStoreSong (bool accepted)
             if (const int program = songPartComboBoxes[part].getSelectedItemIndex(); program >= 0)
                 song->setPartProgram (part, program);
         sendSongEntry (bank, slot);
+        if (songEditPanel.isVisible())
+            refreshSongEditLists(); // its source list may show the list just stored into
 
         currentSongSlot = slot;
         currentSongPart = 0;

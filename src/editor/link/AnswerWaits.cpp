@@ -11,7 +11,7 @@ void MainComponent::requestSongBank (SongOperation operation, int bank, int slot
     // Without the instrument nothing would answer: the box shows the bank from the data held, at once.
     if (! connected)
     {
-        showSongAnswer ({ operation, 0, bank, 0 });
+        showSongAnswer ({ operation, 0, bank, slot });
         return;
     }
 
@@ -19,7 +19,7 @@ void MainComponent::requestSongBank (SongOperation operation, int bank, int slot
     // the answer to its own last one.
     const bool position = operation == SongOperation::selectSongPosition;
     const auto command = position ? SysExCommand::selectSongPosition : SysExCommand::selectSongBank;
-    songAnswers.sent (operation, (int) command, bank, millisecondClock());
+    songAnswers.sent (operation, (int) command, bank, millisecondClock(), slot);
     if (position)
         sendSelectSongPosition (bank, slot);
     else
@@ -47,7 +47,10 @@ void MainComponent::showSongAnswer (const SongRequest& request)
     switch (request.operation)
     {
         case SongOperation::selectSongPosition:
+            // The song the request selected, whatever the page was moved to meanwhile (a dump's end).
             currentSongBank = request.bank;
+            currentSongSlot = request.slot;
+            songChosenSinceReport = true;
             showCurrentSongPosition();
             break;
 

@@ -109,6 +109,7 @@ void MainComponent::beginConnectAttempt()
     waitingMismatchText = {};
     editsNotSent = false;
     dumpProgress = DumpProgress::noRequest;
+    songChosenSinceReport = false;
     pendingDump = std::make_unique<PendingDump> (data, receiverState());
 }
 

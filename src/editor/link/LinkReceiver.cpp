@@ -149,6 +149,8 @@ kestova::Notice MainComponent::takeReceived (const std::vector<uint8_t>& bytes)
     const auto notice = receiver::noticeOnArrival (message, size, state);
     receiver::storeReceived (message, size, data, state);
     keepReceiverState (state);
+    if (message[3] == (uint8_t) SysExCommand::songEntry && receiver::routeOf (message, size) == ReceiveRoute::messageThread)
+        songChosenSinceReport = false;
     return notice;
 }
 
@@ -211,9 +213,10 @@ void MainComponent::showReceivedDump()
 {
     // The song position the instrument reported last becomes the editor's: the dump reports it with its
     // bank's acknowledgement and that song's entry, and a song chosen on the panel meanwhile with its entry,
-    // which names its bank too. A position outside the instrument's banks is not taken.
+    // which names its bank too. A position outside the instrument's banks is not taken, nor one the editor
+    // has chosen another song after (the dump's end came later than its report).
     if (data.song ((int) deviceSongBank, (int) deviceSongSlot) != nullptr
-        && (int) deviceSongBank < kestova::SongDirectory::editBank)
+        && (int) deviceSongBank < kestova::SongDirectory::editBank && ! songChosenSinceReport)
     {
         currentSongBank = (int) deviceSongBank;
         currentSongSlot = (int) deviceSongSlot;

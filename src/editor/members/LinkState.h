@@ -68,6 +68,9 @@ uint32_t ackValue = 0;
 uint32_t deviceSongBank = 0;
 uint32_t deviceSongSlot = 0;
 uint32_t deviceSongPart = 0;
+// The editor chose the current song itself (a song clicked, a song request answered) after the instrument's
+// last song entry: a dump whose end comes later shows that choice, not the older report. Message thread only.
+bool songChosenSinceReport = false;
 uint8_t stepPositions[4] {};
 
 // Blocks the message thread for a while (the pause after the search box appears); tests redirect it.

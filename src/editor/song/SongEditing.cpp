@@ -106,6 +106,7 @@ void MainComponent::listBoxSelectionChanged (CustomListBox* listBox)
     currentSongSlot = slot;
     currentSongPart = 0;
     songListShownSlot = slot;
+    songChosenSinceReport = true;
     refreshSelectedSong();
     sendSelectSong (bank * SongDirectory::songsPerBank + slot);
     refreshSongPartSelection();
