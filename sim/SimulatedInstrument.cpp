@@ -108,6 +108,16 @@ bool SimulatedInstrument::holdsReplyOf (SysExCommand command) const
                         [command] (const SysExMessage& message) { return message.size() > 3 && message[3] == (uint8_t) command; });
 }
 
+bool SimulatedInstrument::holdsAcknowledgementOf (SysExCommand acknowledged) const
+{
+    return std::any_of (heldReplies.begin(), heldReplies.end(),
+                        [acknowledged] (const SysExMessage& message)
+                        {
+                            return message.size() > 5 && message[3] == (uint8_t) Command::ack
+                                   && message[5] == (uint8_t) acknowledged;
+                        });
+}
+
 void SimulatedInstrument::releaseHeldReplies()
 {
     auto held = std::exchange (heldReplies, {});

@@ -94,6 +94,8 @@ public:
     int heldReplyCount() const { return (int) heldReplies.size(); }
     /** Whether a message of this command waits among them. */
     bool holdsReplyOf (SysExCommand command) const;
+    /** Whether an acknowledgement of this command waits among them (a song request's answer, say). */
+    bool holdsAcknowledgementOf (SysExCommand acknowledged) const;
 
     InstrumentData state;
     ProgramData storedPrograms[numPrograms] {};

@@ -418,8 +418,14 @@ struct Session
         return mine.programNames != theirs.programNames ? "program names" : "";
     }
 
-    /** A song list operation waits for the instrument's answer: the list shows the old bank until it comes. */
-    bool songAnswerAwaited() const { return editor.songAnswers.isWaiting(); }
+    /** A song request's answer is on its way: the instrument holds an acknowledgement of a song request
+        (or the one a dump reports its song position with). The editor's own record of its waits is not
+        taken: a wait it kept beyond its answer must show. */
+    bool songAnswerAwaited() const
+    {
+        return instrument.holdsAcknowledgementOf (SysExCommand::selectSongPosition)
+               || instrument.holdsAcknowledgementOf (SysExCommand::selectSongBank);
+    }
 
     /** The SONG page shows the current song while connected with no song answer on its way. Not connected,
         a song bank chosen shows its songs only once the instrument answers, which may never come. */
@@ -1364,6 +1370,8 @@ const Row rows[] = {
       {Ev::release}}},
     {"a song stored into the list the EDIT LIST panel's source list shows",
      {{Ev::connect}, {Ev::hold}, {Ev::songEdit, 2, 22}, {Ev::storeSongBank, 7}, {Ev::storeSongBank, 4}, {Ev::release}, {Ev::storeSongConfirm}}},
+    {"a dump sent on its own just before the store song panel asks for the list of the current song",
+     {{Ev::connect}, {Ev::hold}, {Ev::panelDump, 37}, {Ev::storeSongBank, 4}, {Ev::release}}},
     {"the EDIT LIST panel opened afresh while its source list's answer is on its way",
      {{Ev::queuedThen, 2}, {Ev::hold}, {Ev::songEdit, 5, 7}, {Ev::sourceBank, 2}, {Ev::fader, 6, 58}, {Ev::songEdit, 1, 18}, {Ev::release, 1}}},
 };

@@ -189,6 +189,14 @@ TEST_F (SongAnswersLink, BankChoicesInARowEndOnTheLastChosenWhateverTheAnswersTi
              t.release (answerSize);
              t.release();
          }},
+        {"LIST 7 chosen behind the instrument's own report of another bank's song position",
+         [] (SongAnswersLink& t)
+         {
+             t.instrument.faults.holdReplies = true;
+             t.instrument.sendUnprompted (sysex::ack (SysExCommand::selectSongPosition, 2));
+             t.chooseHeld (t.editor.songBankComboBox, 7);
+             t.release();
+         }},
         {"a song chosen on the panel right behind the last answer is shown",
          [] (SongAnswersLink& t)
          {
