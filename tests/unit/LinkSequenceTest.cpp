@@ -1371,7 +1371,9 @@ const Row rows[] = {
     {"a song stored into the list the EDIT LIST panel's source list shows",
      {{Ev::connect}, {Ev::hold}, {Ev::songEdit, 2, 22}, {Ev::storeSongBank, 7}, {Ev::storeSongBank, 4}, {Ev::release}, {Ev::storeSongConfirm}}},
     {"a dump sent on its own just before the store song panel asks for the list of the current song",
-     {{Ev::connect}, {Ev::hold}, {Ev::panelDump, 37}, {Ev::storeSongBank, 4}, {Ev::release}}},
+     {{Ev::connect}, {Ev::storeSongBank, 2}, {Ev::hold}, {Ev::panelDump, 37}, {Ev::storeSongBank, 4}, {Ev::release}}},
+    {"the link switched off while a bank's answer is on its way, then a song chosen on the panel",
+     {{Ev::connect}, {Ev::hold}, {Ev::songBank, 6}, {Ev::tabOff}, {Ev::release}, {Ev::connect}, {Ev::panelSong, 2, 5}}},
     {"the EDIT LIST panel opened afresh while its source list's answer is on its way",
      {{Ev::queuedThen, 2}, {Ev::hold}, {Ev::songEdit, 5, 7}, {Ev::sourceBank, 2}, {Ev::fader, 6, 58}, {Ev::songEdit, 1, 18}, {Ev::release, 1}}},
 };
