@@ -1372,6 +1372,7 @@ const Row rows[] = {
      {{Ev::connect}, {Ev::hold}, {Ev::songEdit, 2, 22}, {Ev::storeSongBank, 7}, {Ev::storeSongBank, 4}, {Ev::release}, {Ev::storeSongConfirm}}},
     {"a dump sent on its own just before the store song panel asks for the list of the current song",
      {{Ev::connect}, {Ev::storeSongBank, 2}, {Ev::hold}, {Ev::panelDump, 37}, {Ev::storeSongBank, 4}, {Ev::release}}},
+    {"a bank chosen after Cancel, then the late end connects", {{Ev::lateEnd, 1}, {Ev::connect}, {Ev::cancel}, {Ev::songBank, 4}, {Ev::release}}},
     {"the link switched off while a bank's answer is on its way, then a song chosen on the panel",
      {{Ev::connect}, {Ev::hold}, {Ev::songBank, 6}, {Ev::tabOff}, {Ev::release}, {Ev::connect}, {Ev::panelSong, 2, 5}}},
     {"the EDIT LIST panel opened afresh while its source list's answer is on its way",

@@ -193,9 +193,11 @@ void MainComponent::handleDumpComplete()
     }
 
     // The whole dump becomes the editor's data at once, its timbres already decoded as they arrived.
+    // Its song position is the instrument's, whatever song was chosen offline meanwhile.
     auto state = receiverState();
     dump->commitInto (data, state);
     keepReceiverState (state);
+    songChosenSinceReport = false;
     showReceivedDump();
 
     // Without open ports (the editor fed by hand, as the benchmarks do) the data is taken but nothing connects.
