@@ -28,18 +28,16 @@ std::optional<SongRequest> SongAnswers::answer (int command, int bank)
     return request;
 }
 
-bool SongAnswers::isOutdated (const SongRequest& request) const noexcept
+const SongRequest* SongAnswers::shownAnswer (int command, int bank) const noexcept
 {
-    // Requests still waiting were all sent after an answered or given-up one of the same command, and one of
-    // the same box sent later is what the box now waits for.
-    return awaits (request.operation);
-}
-
-bool SongAnswers::isLastOfItsBox (const SongRequest& waitingRequest) const noexcept
-{
-    const auto operation = waitingRequest.operation;
-    return std::count_if (waiting.begin(), waiting.end(),
-                          [operation] (const SongRequest& r) { return r.operation == operation; }) == 1;
+    // A later request of the same box is what the box now waits for.
+    const auto* request = wouldAnswer (command, bank);
+    if (request == nullptr || ! request->shown)
+        return nullptr;
+    const auto operation = request->operation;
+    const bool last = std::count_if (waiting.begin(), waiting.end(),
+                                     [operation] (const SongRequest& r) { return r.operation == operation; }) == 1;
+    return last ? request : nullptr;
 }
 
 bool SongAnswers::awaits (SongOperation operation) const noexcept

@@ -50,12 +50,9 @@ public:
     /** The request that acknowledgement would answer, without taking it. */
     const SongRequest* wouldAnswer (int command, int bank) const noexcept;
 
-    /** Whether a later request of the same box waits: its answer, not this one, is the box's to show. For a
-        request no longer waiting (answered or given up). */
-    bool isOutdated (const SongRequest& request) const noexcept;
-
-    /** Whether a waiting request is its box's last: its answer is the one the box shows. */
-    bool isLastOfItsBox (const SongRequest& waitingRequest) const noexcept;
+    /** The request that acknowledgement would answer, if its box is to show the answer: the box's last
+        request, not superseded. */
+    const SongRequest* shownAnswer (int command, int bank) const noexcept;
 
     /** The box now shows something not asked for (a panel opened afresh): the answers to its requests still
         waiting end their wait and show nothing. */

@@ -36,7 +36,7 @@ TEST (SongAnswerLedger, EachAcknowledgementAnswersTheOldestRequestOfItsCommandFo
         int command, bank;
         bool answers;
         Op operation;
-        bool outdated; // a later request of the same box still waits
+        bool outdated; // a later request of the same box still waits: the box does not show this answer
     } acknowledgements[] = {
         {"another bank than the oldest position request asked for: a report of the instrument's own", position, 6,
          false, {}, false},
@@ -52,6 +52,7 @@ TEST (SongAnswerLedger, EachAcknowledgementAnswersTheOldestRequestOfItsCommandFo
     {
         SCOPED_TRACE (a.name);
         const auto* peeked = answers.wouldAnswer (a.command, a.bank);
+        const bool shown = answers.shownAnswer (a.command, a.bank) != nullptr;
         const auto answered = answers.answer (a.command, a.bank);
         ASSERT_EQ (answered.has_value(), a.answers);
         EXPECT_EQ (peeked != nullptr, a.answers);
@@ -59,7 +60,7 @@ TEST (SongAnswerLedger, EachAcknowledgementAnswersTheOldestRequestOfItsCommandFo
         {
             EXPECT_EQ (answered->operation, a.operation);
             EXPECT_EQ (answered->bank, a.bank);
-            EXPECT_EQ (answers.isOutdated (*answered), a.outdated);
+            EXPECT_EQ (!shown, a.outdated);
         }
     }
     EXPECT_FALSE (answers.isWaiting());

@@ -131,9 +131,8 @@ bool MainComponent::replacesShownSong (int kind, int value)
     case InternalMessage::valueAcknowledged:
     {
         // The answer the SONG page shows: the last song position it asked for.
-        const auto* request = songAnswers.wouldAnswer ((value >> 8) & 0xFF, value & 0xFF);
+        const auto* request = songAnswers.shownAnswer ((value >> 8) & 0xFF, value & 0xFF);
         return request != nullptr && request->operation == kestova::SongOperation::selectSongPosition
-               && request->shown && songAnswers.isLastOfItsBox (*request)
                && SongDirectory::isInstrumentBank (request->bank);
     }
 

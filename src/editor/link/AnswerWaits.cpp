@@ -31,10 +31,12 @@ void MainComponent::handleValueAcknowledged (int value)
 {
     // The instrument has sent the acknowledged bank's songs. An acknowledgement that answers no request of
     // ours (a song position reported with a dump the instrument sent on its own) changes nothing.
-    const auto answered = songAnswers.answer ((value >> 8) & 0xFF, value & 0xFF);
+    const int command = (value >> 8) & 0xFF, bank = value & 0xFF;
+    const bool shown = songAnswers.shownAnswer (command, bank) != nullptr;
+    const auto answered = songAnswers.answer (command, bank);
     if (! answered)
         return;
-    if (answered->shown && ! songAnswers.isOutdated (*answered))
+    if (shown)
         showSongAnswer (*answered);
     scheduleAnswerTimeout();
 }
